@@ -1,0 +1,86 @@
+// Colours, the symbol for control codes and the font.
+#include "QuadrilleCtrl.h"
+
+COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
+{
+    if (nIndex < 0 || nIndex >= QCC_COUNT)
+        return 0;
+    const COLORREF crOld = m_crColors[nIndex];
+    m_crColors[nIndex] = cr;
+    if (bRedraw)
+        Redraw();
+    return crOld;
+}
+
+COLORREF CQuadrilleCtrl::GetColor(int nIndex) const
+{
+    return nIndex < 0 || nIndex >= QCC_COUNT ? 0 : m_crColors[nIndex];
+}
+
+void CQuadrilleCtrl::SetDefaultColors(BOOL bRedraw)
+{
+    // System colours are read now and not followed afterwards.
+    const COLORREF crDefaults[QCC_COUNT] = {
+        ::GetSysColor(COLOR_WINDOWTEXT),  // QCC_CONST_FG
+        ::GetSysColor(COLOR_WINDOW),      // QCC_DATA_BG
+        RGB(255, 0, 0),                   // QCC_CHANGED_FG
+        RGB(0, 0, 0),                     // QCC_EDIT_FG
+        RGB(255, 255, 0),                 // QCC_EDIT_BG
+        RGB(255, 255, 255),               // QCC_ERROR_FG
+        RGB(255, 0, 0),                   // QCC_ERROR_BG
+        RGB(0, 255, 255),                 // QCC_CARET_BG
+        RGB(0, 176, 0),                   // QCC_ADDRESS_FG
+        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_SEPARATOR
+        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_FIELD_NAME_FG
+        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_TRACK_RECT
+    };
+    for (int nIndex = 0; nIndex < QCC_COUNT; ++nIndex)
+        SetColor(nIndex, crDefaults[nIndex], FALSE);
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetSpecialChar(char ch, BOOL bRedraw)
+{
+    m_chSpecial = ch;
+    if (bRedraw)
+        Redraw();
+}
+
+BOOL CQuadrilleCtrl::SetGridFont(CFont* pFont, BOOL bRedraw)
+{
+    LOGFONTA lf;
+    if (!pFont || !pFont->GetLogFont(&lf))
+        return FALSE;
+    return SetGridFont(&lf, bRedraw);
+}
+
+BOOL CQuadrilleCtrl::SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw)
+{
+    CancelEdit();
+    m_font.DeleteObject();
+    const BOOL bCreated = pLogFont && m_font.CreateFontIndirect(pLogFont);
+    if (bRedraw)
+        Redraw();
+    return bCreated;
+}
+
+BOOL CQuadrilleCtrl::SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold,
+                                 BOOL bStrikeOut, BOOL bItalic, BOOL bRedraw)
+{
+    LOGFONTA lf = {};
+    HDC hDC = ::GetDC(m_hWnd);
+    lf.lfHeight = -::MulDiv(nPointSize, ::GetDeviceCaps(hDC, LOGPIXELSY), 72);
+    ::ReleaseDC(m_hWnd, hDC);
+    lf.lfUnderline = static_cast<BYTE>(bUnderline);
+    lf.lfWeight = bBold == 1 ? FW_BOLD : 0;
+    lf.lfStrikeOut = static_cast<BYTE>(bStrikeOut);
+    lf.lfItalic = static_cast<BYTE>(bItalic);
+    ::lstrcpynA(lf.lfFaceName, lpszFaceName ? lpszFaceName : "", LF_FACESIZE);
+    return SetGridFont(&lf, bRedraw);
+}
+
+BOOL CQuadrilleCtrl::SetDefaultGridFont(BOOL bRedraw)
+{
+    return SetGridFont("Courier", 8, FALSE, FALSE, FALSE, FALSE, bRedraw);
+}

@@ -1,0 +1,125 @@
+// Construction, window-class registration, the start state and the window messages of the
+// control's own lifecycle.
+#include "QuadrilleCtrl.h"
+
+namespace {
+constexpr char kClassName[] = "MFCQuadrilleCtrl";
+}
+
+BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
+    ON_WM_SIZE()
+    ON_WM_ENABLE()
+END_MESSAGE_MAP()
+
+CQuadrilleCtrl::CQuadrilleCtrl()
+{
+    RegisterWindowClass();
+}
+
+CQuadrilleCtrl::~CQuadrilleCtrl()
+{
+    if (m_hContextMenu)
+        ::DestroyMenu(m_hContextMenu);
+    m_hContextMenu = nullptr;
+    CancelEdit();
+}
+
+BOOL CQuadrilleCtrl::RegisterWindowClass()
+{
+    WNDCLASSA wc;
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    if (::GetClassInfoA(hInstance, kClassName, &wc))
+        return TRUE;
+    wc = {};
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    // Each window is bound to its object when it is created or subclassed.
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = hInstance;
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    if (!AfxRegisterClass(&wc))
+        AfxThrowResourceException();
+    return TRUE;
+}
+
+BOOL CQuadrilleCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
+{
+    return CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+void CQuadrilleCtrl::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    InitControl();
+}
+
+BOOL CQuadrilleCtrl::InitControl()
+{
+    m_pData = nullptr;
+    m_pReference = nullptr;
+    m_nByteCount = 0;
+    m_nValueCount = 0;
+    m_nOffsetAddress = 0;
+    m_nTopIndex = 0;
+    m_pEdit = nullptr;
+    m_hContextMenu = nullptr;
+    m_hNotifyWnd = nullptr;
+
+    m_nHoverPart = m_nHoverIndex = -1;
+    m_nEditPart = m_nEditIndex = -1;
+    m_nTipIndex = -1;
+    m_nSelFirst = m_nSelLast = m_nSelAnchor = 0;
+    m_rcTrack.SetRectEmpty();
+
+    m_bMouseTracked = FALSE;
+    m_bFocused = FALSE;
+    m_bDragSelecting = FALSE;
+    m_strTooltipFormat.Empty();
+    m_chSpecial = 0;
+
+    m_nValuesPerRow = m_nValuesPerPage = 0;
+    m_nCharWidth = m_nRowHeight = 0;
+    m_rcBar.SetRectEmpty();
+    m_rcValueArea.SetRectEmpty();
+    for (int nField = 0; nField < QCF_COUNT; ++nField) {
+        m_rcBarItem[nField].SetRectEmpty();
+        m_rcField[nField].SetRectEmpty();
+    }
+
+    SetDefaultGridStyle(FALSE);
+    SetDefaultGridFont(FALSE);
+    SetDefaultColors(FALSE);
+    m_crDisabledText = ::GetSysColor(COLOR_BTNSHADOW);
+    m_crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
+    return TRUE;
+}
+
+void CQuadrilleCtrl::Redraw(BOOL bErase)
+{
+    if (m_hWnd)
+        Invalidate(bErase);
+}
+
+void CQuadrilleCtrl::OnSize(UINT, int, int)
+{
+    if (m_hWnd)
+        CancelEdit();
+    Default();
+}
+
+void CQuadrilleCtrl::OnEnable(BOOL)
+{
+    Default();
+    Redraw();
+}
+
+BOOL CQuadrilleCtrl::CancelEdit()
+{
+    if (!m_pEdit)
+        return FALSE;
+    m_pEdit->DestroyWindow();
+    delete m_pEdit;
+    m_pEdit = nullptr;
+    return TRUE;
+}

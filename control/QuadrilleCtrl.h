@@ -1,0 +1,154 @@
+#pragma once
+// CQuadrilleCtrl: a child window that shows a block of its host's memory as a grid of values,
+// in up to six fields (address, hexadecimal, decimal, binary, octal, character), with a control
+// bar, a field-name row, changed-value colouring, caret and range selection and in-place
+// editing. The control never writes the block: it reports edits, scrolling, selections and
+// context-menu requests to a notification window, and the host stores what it wants.
+//
+// This is the one header a host includes.
+#include "core/GridCodes.h"
+#include "fw/Framework.h"
+
+#include <commctrl.h>
+
+// WM_NOTIFY codes the control sends to its notification window.
+constexpr UINT QCN_VALUE_CHANGED = 0x464;      // NMQUADRILLE: nIndex edited, nValue its new value
+constexpr UINT QCN_TOP_INDEX_CHANGED = 0x465;  // NMQUADRILLE: nIndex the new first shown value
+constexpr UINT QCN_CONTEXT_MENU = 0x466;       // NMQUADRILLEMENU: the popup about to be shown
+constexpr UINT QCN_SELECTION_MADE = 0x467;     // NMQUADRILLE: nIndex first, nValue last selected
+
+struct NMQUADRILLE {
+    NMHDR hdr;
+    int nIndex;
+    int nValue;
+};
+
+struct NMQUADRILLEMENU {
+    NMHDR hdr;
+    HMENU hMenu;  // first popup of the context menu, or null when it has none (nothing is shown)
+    int nPart;    // hit code of the cell under the mouse, QCH_HEX to QCH_ASCII
+    int nIndex;   // value index under the mouse
+};
+
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(sizeof(NMQUADRILLE) == 20, "NMQUADRILLE is 20 bytes on 32-bit Windows");
+static_assert(sizeof(NMQUADRILLEMENU) == 24, "NMQUADRILLEMENU is 24 bytes on 32-bit Windows");
+#endif
+
+class CQuadrilleCtrl : public CWnd {
+public:
+    CQuadrilleCtrl();
+    ~CQuadrilleCtrl() override;
+
+    // Registers the window class "MFCQuadrilleCtrl" once per process; throws
+    // CResourceException* when that fails. Every constructor calls it, so a dialog template may
+    // name the class once one object exists.
+    static BOOL RegisterWindowClass();
+    using CWnd::Create;
+    BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    // Resets every member to its start state; runs when the window is created or subclassed.
+    BOOL InitControl();
+
+    // Block, offset and scrolling. The blocks stay the host's: they must live while shown, and
+    // the host calls SetData again when it replaces or resizes them. A null pReference makes
+    // the data block its own reference; a null pData reads as zeros.
+    void SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL bRedraw = TRUE);
+    void SetOffsetAddress(int nOffset, BOOL bRedraw = TRUE);
+    void SetTopIndex(int nIndex, BOOL bRedraw = TRUE);
+    int GetTopIndex() const { return m_nTopIndex; }
+    BOOL EnsureVisible(int nIndex);
+
+    // Style bits (QCS_...).
+    void ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, BOOL bRedraw = TRUE);
+    void SetGridStyle(DWORD dwStyle, BOOL bRedraw = TRUE);
+    void SetDefaultGridStyle(BOOL bRedraw = TRUE);
+    DWORD GetGridStyle() const { return m_dwGridStyle; }
+    void SetReadOnly(BOOL bReadOnly);
+    BOOL IsReadOnly() const { return (m_dwGridStyle & QCS_READ_ONLY) != 0; }
+    void SetSelecting(BOOL bAllow);
+    BOOL IsSelecting() const { return (m_dwGridStyle & QCS_SELECTING) != 0; }
+    void SetTrackMouse(BOOL bTrack, BOOL bRedraw = TRUE);
+    BOOL IsTrackMouse() const { return (m_dwGridStyle & QCS_TRACK_MOUSE) != 0; }
+
+    // Colours (QCC_...), the symbol for codes below 32, and the font.
+    COLORREF SetColor(int nIndex, COLORREF cr, BOOL bRedraw = TRUE);
+    COLORREF GetColor(int nIndex) const;
+    void SetDefaultColors(BOOL bRedraw = TRUE);
+    void SetSpecialChar(char ch, BOOL bRedraw = TRUE);
+    BOOL SetGridFont(CFont* pFont, BOOL bRedraw = TRUE);
+    BOOL SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw = TRUE);
+    BOOL SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold, BOOL bStrikeOut,
+                     BOOL bItalic, BOOL bRedraw = TRUE);
+    BOOL SetDefaultGridFont(BOOL bRedraw = TRUE);
+
+    // Selection (the caret is a one-value selection), context menu, notifications, editor.
+    void SetSelection(int nFirst, int nLast, BOOL bRedraw = TRUE);
+    void GetSelection(int& nFirst, int& nLast) const;
+    BOOL IsSelected(int nIndex) const { return m_nSelFirst <= nIndex && nIndex <= m_nSelLast; }
+    int GetCurrentIndex() const;
+    BOOL SetContextMenu(UINT nMenuId, BOOL bRedraw = TRUE);
+    void EnableNotify(BOOL bEnable);
+    void SetNotifyWindow(HWND hWnd) { m_hNotifyWnd = hWnd; }
+    BOOL IsNotifyEnabled() const { return m_hNotifyWnd != nullptr; }
+    BOOL CancelEdit();
+
+protected:
+    void PreSubclassWindow() override;
+
+    void UpdateDigits();
+    // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
+    void Redraw(BOOL bErase = FALSE);
+    // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any.
+    void SendNotify(UINT nCode, int nIndex, int nValue);
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnEnable(BOOL bEnable);
+    DECLARE_MESSAGE_MAP()
+
+    // Colours and style.
+    COLORREF m_crColors[QCC_COUNT] = {};
+    COLORREF m_crDisabledText = {};
+    COLORREF m_crDisabledBack = {};
+    DWORD m_dwGridStyle = {};
+
+    // The block, not owned.
+    BYTE* m_pData = {};
+    BYTE* m_pReference = {};
+    int m_nByteCount = {};
+    int m_nValueCount = {};
+    int m_nOffsetAddress = {};
+
+    // Rows, caret, selection and the places under the mouse and the editor.
+    int m_nValuesPerRow = {};
+    int m_nValuesPerPage = {};
+    int m_nTopIndex = {};
+    int m_nEditIndex = {};
+    int m_nHoverIndex = {};
+    int m_nSelFirst = {};
+    int m_nSelLast = {};
+    int m_nSelAnchor = {};
+    int m_nTipIndex = {};
+    int m_nEditPart = {};
+    int m_nHoverPart = {};
+    char m_chSpecial = {};
+    BOOL m_bMouseTracked = {};
+    CString m_strTooltipFormat;
+    BOOL m_bFocused = {};
+    BOOL m_bDragSelecting = {};
+
+    // Font and the geometry of the last paint.
+    CFont m_font;
+    int m_nCharWidth = {};
+    int m_nRowHeight = {};
+    BYTE m_nFieldDigits[QCF_COUNT] = {};
+    CRect m_rcTrack;
+    CRect m_rcBarItem[QCF_COUNT];
+    CRect m_rcBar;
+    CRect m_rcField[QCF_COUNT];
+    CRect m_rcValueArea;
+
+    // Owned children and resources, and the notification window.
+    CWnd* m_pEdit = {};
+    HMENU m_hContextMenu = {};
+    HWND m_hNotifyWnd = {};
+};

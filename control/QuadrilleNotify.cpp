@@ -1,0 +1,37 @@
+// The notification window, the context menu and the WM_NOTIFY reports to the host.
+#include "QuadrilleCtrl.h"
+
+void CQuadrilleCtrl::EnableNotify(BOOL bEnable)
+{
+    // Only a child window has a parent; a top-level window's owner is not one.
+    const bool bChild = m_hWnd && (GetStyle() & WS_CHILD);
+    m_hNotifyWnd = bEnable && bChild ? ::GetParent(m_hWnd) : nullptr;
+}
+
+BOOL CQuadrilleCtrl::SetContextMenu(UINT nMenuId, BOOL bRedraw)
+{
+    if (m_hContextMenu)
+        ::DestroyMenu(m_hContextMenu);
+    m_hContextMenu = nullptr;
+    if (nMenuId != 0) {
+        m_hContextMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(LOWORD(nMenuId)));
+        if (!m_hContextMenu)
+            return FALSE;
+    }
+    if (bRedraw)
+        Redraw(TRUE);
+    return TRUE;
+}
+
+void CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
+{
+    if (!m_hWnd || !m_hNotifyWnd)
+        return;
+    NMQUADRILLE nm = {};
+    nm.hdr.hwndFrom = m_hWnd;
+    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    nm.hdr.code = nCode;
+    nm.nIndex = nIndex;
+    nm.nValue = nValue;
+    ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+}

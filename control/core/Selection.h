@@ -1,0 +1,42 @@
+#pragma once
+// The selection and scrolling rules of the grid, as plain arithmetic.
+
+namespace qcore {
+
+// A selection request after its rules: negative first counts as 0; without range selection, or
+// with a negative last, the range is one value; ends given in reverse order are swapped.
+// bValid is false when an end lies at or beyond the value count (nothing is to change).
+struct Selection {
+    bool bValid;
+    int nFirst;
+    int nLast;
+};
+Selection NormalizeSelection(int nFirst, int nLast, bool bSelecting, int nValueCount);
+
+// The top index a request for nIndex gives: rounded down to the start of its row, or -1 when
+// the request is ignored (at or beyond the value count, or no layout yet: values per row 0).
+int RoundTopIndex(int nIndex, int nValueCount, int nValuesPerRow);
+
+// Where the top index goes so that the row of nIndex is shown, with R values per row, P values
+// per page and top index T. bScrolled is false when the row is shown already, and also before
+// the first layout (R = 0), when no row can be shown.
+struct ScrollTarget {
+    bool bScrolled;
+    int nTopIndex;
+};
+ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex);
+
+// The value the control bar shows: the edited value while an editor sits on a bar item, the
+// value under the mouse while a cell is framed, else the edited value or the caret.
+struct CurrentIndexInputs {
+    bool bEditing;
+    int nEditPart;
+    int nEditIndex;
+    bool bTrackEmpty;
+    int nHoverPart;
+    int nHoverIndex;
+    int nSelFirst;
+};
+int CurrentIndex(const CurrentIndexInputs& in);
+
+}  // namespace qcore

@@ -1,0 +1,10 @@
+#pragma once
+// Everything of the class layer that a component includes.
+#include "fw/Exceptions.h"
+#include "fw/Gdi.h"
+#include "fw/Geometry.h"
+#include "fw/MessageLoop.h"
+#include "fw/MessageMap.h"
+#include "fw/Module.h"
+#include "fw/String.h"
+#include "fw/Wnd.h"

@@ -1,0 +1,112 @@
+#pragma once
+// Message tables. Each class lists the messages, commands and notifications it handles; the
+// lookup walks from the most derived class to its bases and then to the default procedure.
+//
+//   BEGIN_MESSAGE_MAP(CMyWnd, CWnd)
+//       ON_WM_PAINT()
+//       ON_NOTIFY(NM_CLICK, IDC_LIST, &CMyWnd::OnClickList)
+//   END_MESSAGE_MAP()
+//
+// Every entry binds to a small function that unpacks wParam and lParam into the typed handler.
+#include <windows.h>
+
+class CWnd;
+class CScrollBar;
+
+// Marks a message handler in a class declaration.
+#define afx_msg
+
+// Returns TRUE when the message was handled and *pResult holds its result.
+using MessageHandler = BOOL (*)(CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+struct MessageEntry {
+    UINT nMessage;  // WM_..., or a reflected message (WM_REFLECT_BASE + WM_...)
+    UINT nCode;     // command or notification code, for WM_COMMAND and WM_NOTIFY entries
+    UINT nID;       // first control or command identifier, for the same
+    UINT nLastID;   // last identifier of the range
+    MessageHandler pfnHandler;
+};
+
+struct MessageMap {
+    const MessageMap* (*pfnGetBaseMap)();
+    const MessageEntry* pEntries;  // ends with an entry whose handler is null
+};
+
+// A child's notification comes back to the child under this offset before its parent handles it.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+// All WM_CTLCOLOR... messages reflect as this one, with lParam holding the CTLCOLOR_... kind.
+constexpr UINT WM_REFLECT_CTLCOLOR = WM_REFLECT_BASE + 0x0019;
+
+// Notification code of a menu or accelerator command.
+constexpr UINT CN_COMMAND = 0;
+
+#define DECLARE_MESSAGE_MAP()                         \
+protected:                                            \
+    static const MessageMap* GetThisMessageMap();     \
+    const MessageMap* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                           \
+    const MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }    \
+    const MessageMap* theClass::GetThisMessageMap()                                      \
+    {                                                                                    \
+        using ThisClass = theClass;                                                      \
+        using TheBaseClass = baseClass;                                                  \
+        static_assert(sizeof(ThisClass) >= sizeof(TheBaseClass), "derived class");      \
+        static const MessageEntry entries[] = {
+
+#define END_MESSAGE_MAP()                                                     \
+            { 0, 0, 0, 0, nullptr }                                           \
+        };                                                                    \
+        static const MessageMap map = { &TheBaseClass::GetThisMessageMap, entries }; \
+        return &map;                                                          \
+    }
+
+// The function behind one entry; `call` is an expression over pThis, wParam and lParam.
+#define AFX_ENTRY(msg, code, id, lastId, call)                                            \
+    { msg, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId),     \
+      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult) -> BOOL {            \
+          ThisClass* pThis = static_cast<ThisClass*>(pWnd);                               \
+          (void)pThis; (void)wParam; (void)lParam; (void)pResult;                         \
+          call;                                                                           \
+          return TRUE;                                                                    \
+      } },
+
+#define AFX_POINT_LPARAM CPoint(lParam)
+
+// Window messages.
+#define ON_MESSAGE(msg, fn)     AFX_ENTRY(msg, 0, 0, 0, *pResult = (pThis->*(fn))(wParam, lParam))
+#define ON_WM_CREATE()          AFX_ENTRY(WM_CREATE, 0, 0, 0, *pResult = pThis->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam)))
+#define ON_WM_DESTROY()         AFX_ENTRY(WM_DESTROY, 0, 0, 0, pThis->OnDestroy())
+#define ON_WM_PAINT()           AFX_ENTRY(WM_PAINT, 0, 0, 0, pThis->OnPaint())
+#define ON_WM_ERASEBKGND()      AFX_ENTRY(WM_ERASEBKGND, 0, 0, 0, *pResult = pThis->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam))))
+#define ON_WM_SIZE()            AFX_ENTRY(WM_SIZE, 0, 0, 0, pThis->OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))))
+#define ON_WM_ENABLE()          AFX_ENTRY(WM_ENABLE, 0, 0, 0, pThis->OnEnable(static_cast<BOOL>(wParam)))
+#define ON_WM_SETFOCUS()        AFX_ENTRY(WM_SETFOCUS, 0, 0, 0, pThis->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
+#define ON_WM_KILLFOCUS()       AFX_ENTRY(WM_KILLFOCUS, 0, 0, 0, pThis->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
+#define ON_WM_TIMER()           AFX_ENTRY(WM_TIMER, 0, 0, 0, pThis->OnTimer(static_cast<UINT_PTR>(wParam)))
+#define ON_WM_KEYDOWN()         AFX_ENTRY(WM_KEYDOWN, 0, 0, 0, pThis->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)))
+#define ON_WM_CHAR()            AFX_ENTRY(WM_CHAR, 0, 0, 0, pThis->OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)))
+#define ON_WM_MOUSEMOVE()       AFX_ENTRY(WM_MOUSEMOVE, 0, 0, 0, pThis->OnMouseMove(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_LBUTTONDOWN()     AFX_ENTRY(WM_LBUTTONDOWN, 0, 0, 0, pThis->OnLButtonDown(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_LBUTTONUP()       AFX_ENTRY(WM_LBUTTONUP, 0, 0, 0, pThis->OnLButtonUp(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_LBUTTONDBLCLK()   AFX_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, pThis->OnLButtonDblClk(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_RBUTTONDOWN()     AFX_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, pThis->OnRButtonDown(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_MOUSEWHEEL()      AFX_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, *pResult = pThis->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), AFX_POINT_LPARAM))
+#define ON_WM_VSCROLL()         AFX_ENTRY(WM_VSCROLL, 0, 0, 0, pThis->OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
+
+// Commands (menu items, accelerators, control notifications through WM_COMMAND).
+#define ON_COMMAND(id, fn)               AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (pThis->*(fn))())
+#define ON_COMMAND_RANGE(id, idLast, fn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (pThis->*(fn))(LOWORD(wParam)))
+#define ON_CONTROL(code, id, fn)         AFX_ENTRY(WM_COMMAND, code, id, id, (pThis->*(fn))())
+#define ON_BN_CLICKED(id, fn)            ON_CONTROL(BN_CLICKED, id, fn)
+#define ON_EN_CHANGE(id, fn)             ON_CONTROL(EN_CHANGE, id, fn)
+
+// Notifications through WM_NOTIFY: handler(NMHDR* pNMHDR, LRESULT* pResult).
+#define ON_NOTIFY(code, id, fn)               AFX_ENTRY(WM_NOTIFY, code, id, id, (pThis->*(fn))(reinterpret_cast<NMHDR*>(lParam), pResult))
+#define ON_NOTIFY_RANGE(code, id, idLast, fn) AFX_ENTRY(WM_NOTIFY, code, id, idLast, (pThis->*(fn))(reinterpret_cast<NMHDR*>(lParam), pResult))
+
+// Notifications that a child handles itself, reflected back from its parent.
+#define ON_NOTIFY_REFLECT(code, fn)  AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, (pThis->*(fn))(reinterpret_cast<NMHDR*>(lParam), pResult))
+#define ON_CONTROL_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, (pThis->*(fn))())
+#define ON_WM_CTLCOLOR_REFLECT()     AFX_ENTRY(WM_REFLECT_CTLCOLOR, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(pThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), static_cast<UINT>(lParam))))
+#define ON_WM_DRAWITEM_REFLECT()     AFX_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0, pThis->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))

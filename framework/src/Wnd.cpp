@@ -1,0 +1,267 @@
+#include "fw/Wnd.h"
+
+#include "HandleMap.h"
+#include "fw/Gdi.h"
+#include "fw/Module.h"
+
+namespace {
+// The class of plain CWnd windows created without a class name.
+constexpr char kDefaultClass[] = "FwWnd";
+
+LPCTSTR DefaultWindowClass()
+{
+    WNDCLASSA wc = {};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kDefaultClass;
+    return AfxRegisterClass(&wc) ? kDefaultClass : nullptr;
+}
+}  // namespace
+
+CWnd::~CWnd()
+{
+    if (m_hWnd && handle_map::Lookup(m_hWnd) == this)
+        DestroyWindow();
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd)
+{
+    return hWnd ? handle_map::Lookup(hWnd) : nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (!hWnd)
+        return nullptr;
+    CWnd* pWnd = handle_map::Lookup(hWnd);
+    return pWnd ? pWnd : handle_map::Temporary(hWnd);
+}
+
+BOOL CWnd::Attach(HWND hWnd)
+{
+    if (!hWnd || m_hWnd || handle_map::Lookup(hWnd))
+        return FALSE;
+    m_hWnd = hWnd;
+    handle_map::Add(hWnd, this);
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND hWnd = m_hWnd;
+    if (hWnd && handle_map::Lookup(hWnd) == this)
+        handle_map::Remove(hWnd);
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void*)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass)
+        cs.lpszClass = DefaultWindowClass();
+    return cs.lpszClass != nullptr;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd)
+        return FALSE;
+    HWND hWnd = m_hWnd;
+    const BOOL bDone = ::DestroyWindow(hWnd);
+    // A window of another thread or one that was never bound leaves nothing to clean up here.
+    if (m_hWnd == hWnd && !::IsWindow(hWnd))
+        Detach();
+    return bDone;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    if (!Attach(hWnd))
+        return FALSE;
+    HookProcedure(hWnd);
+    PreSubclassWindow();
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    HWND hWnd = pParent ? ::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)) : nullptr;
+    return hWnd && SubclassWindow(hWnd);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    if (!m_hWnd)
+        return nullptr;
+    if (m_pfnSuper)
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    m_pfnSuper = nullptr;
+    return Detach();
+}
+
+void CWnd::HookProcedure(HWND hWnd)
+{
+    const auto pfnOld = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    if (pfnOld != &AfxWndProc)
+        m_pfnSuper = pfnOld;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+
+BOOL CWnd::WalkPreTranslateTree(MSG* pMsg)
+{
+    HWND hRoot = ::GetAncestor(pMsg->hwnd, GA_ROOT);
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (hWnd == hRoot)
+            break;
+    }
+    return FALSE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT lResult = 0;
+    if (!OnWndMsg(message, wParam, lParam, &lResult))
+        lResult = DefWindowProc(message, wParam, lParam);
+    return lResult;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (OnCommand(wParam, lParam)) {
+            *pResult = 0;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_NOTIFY:
+        return OnNotify(wParam, lParam, pResult);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, pResult))
+            return TRUE;
+        break;
+    case WM_DRAWITEM: {
+        const auto* pDraw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (pDraw->CtlType != ODT_MENU && ReflectChildNotify(pDraw->hwndItem, message, wParam, lParam, pResult))
+            return TRUE;
+        break;
+    }
+    default:
+        break;
+    }
+    const MessageEntry* pEntry = FindMessageEntry(message, 0, 0);
+    return pEntry && pEntry->pfnHandler(this, wParam, lParam, pResult);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pfnSuper)
+        return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default()
+{
+    const CurrentMessage* pCurrent = AfxCurrentMessage();
+    if (!pCurrent || pCurrent->hWnd != m_hWnd)
+        return 0;
+    return DefWindowProc(pCurrent->message, pCurrent->wParam, pCurrent->lParam);
+}
+
+const MessageMap* CWnd::GetThisMessageMap()
+{
+    static const MessageEntry entries[] = { { 0, 0, 0, 0, nullptr } };
+    static const MessageMap map = { nullptr, entries };
+    return &map;
+}
+
+const MessageMap* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+const MessageEntry* CWnd::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const
+{
+    const bool bCommand = nMessage == WM_COMMAND || nMessage == WM_NOTIFY;
+    const bool bReflected = nMessage == WM_REFLECT_BASE + WM_COMMAND || nMessage == WM_REFLECT_BASE + WM_NOTIFY;
+    for (const MessageMap* pMap = GetMessageMap(); pMap; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
+        for (const MessageEntry* pEntry = pMap->pEntries; pEntry->pfnHandler; ++pEntry) {
+            if (pEntry->nMessage != nMessage)
+                continue;
+            if ((bCommand || bReflected) && pEntry->nCode != nCode)
+                continue;
+            if (bCommand && (nID < pEntry->nID || nID > pEntry->nLastID))
+                continue;
+            return pEntry;
+        }
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetOwner() const
+{
+    return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent();
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    const DWORD dwStyle = GetStyle();
+    const DWORD dwNew = (dwStyle & ~dwRemove) | dwAdd;
+    if (dwNew == dwStyle)
+        return FALSE;
+    ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(dwNew));
+    if (nFlags)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    return TRUE;
+}
+
+void CWnd::ClientToScreen(LPRECT lpRect) const
+{
+    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const
+{
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    const int nLength = ::GetWindowTextLengthA(m_hWnd);
+    std::string buffer(static_cast<size_t>(nLength) + 1, '\0');
+    const int nCopied = ::GetWindowTextA(m_hWnd, buffer.data(), nLength + 1);
+    rString = CString(buffer.data(), nCopied);
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->m_hObject : nullptr), bRedraw);
+}

@@ -1,0 +1,84 @@
+// Binding window objects: the creation hook that attaches an object before its window's first
+// message, and the window procedure that every bound window runs through.
+#include "HandleMap.h"
+#include "fw/Exceptions.h"
+#include "fw/Module.h"
+#include "fw/Wnd.h"
+
+namespace {
+thread_local HHOOK t_hCbtHook;
+thread_local CWnd* t_pWndInit;  // the object whose window CreateEx is creating now
+}  // namespace
+
+LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND && t_pWndInit) {
+        CWnd* pWnd = t_pWndInit;
+        t_pWndInit = nullptr;
+        HWND hWnd = reinterpret_cast<HWND>(wParam);
+        try {
+            pWnd->Attach(hWnd);
+            pWnd->HookProcedure(hWnd);
+            pWnd->PreSubclassWindow();
+        } catch (...) {
+            AfxReportCurrentException();
+        }
+    }
+    return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT_PTR nIDorHMenu, LPVOID lpParam)
+{
+    if (m_hWnd)
+        return FALSE;
+    CREATESTRUCTA cs = {};
+    cs.dwExStyle = dwExStyle;
+    cs.lpszClass = lpszClassName;
+    cs.lpszName = lpszWindowName;
+    cs.style = static_cast<LONG>(dwStyle);
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.hwndParent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    cs.hMenu = reinterpret_cast<HMENU>(nIDorHMenu);
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = lpParam;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+
+    if (!t_hCbtHook)
+        t_hCbtHook = ::SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
+    t_pWndInit = this;
+    HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                                  cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    t_pWndInit = nullptr;
+    // A window whose creation failed after it was bound has been unbound again at WM_NCDESTROY.
+    return hWnd != nullptr && m_hWnd == hWnd;
+}
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* pWnd = handle_map::Lookup(hWnd);
+    if (!pWnd)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+
+    CurrentMessage current = { hWnd, message, wParam, lParam };
+    CurrentMessage* pOuter = AfxCurrentMessage();
+    AfxCurrentMessage() = &current;
+    LRESULT lResult = 0;
+    try {
+        lResult = pWnd->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        AfxReportCurrentException();
+    }
+    AfxCurrentMessage() = pOuter;
+
+    if (message == WM_NCDESTROY && handle_map::Lookup(hWnd) == pWnd) {
+        pWnd->Detach();
+        pWnd->m_pfnSuper = nullptr;
+        pWnd->PostNcDestroy();
+    }
+    return lResult;
+}

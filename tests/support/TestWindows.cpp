@@ -1,0 +1,74 @@
+#include "TestWindows.h"
+
+namespace testing_support {
+
+void Pump()
+{
+    AfxPumpPending();
+}
+
+void PostAndPump(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::PostMessageA(hWnd, message, wParam, lParam);
+    Pump();
+}
+
+namespace {
+UINT_PTR g_nCloserTimer;
+UINT g_nCloserButton;
+int g_nClosed;
+CString g_strLastText;
+
+BOOL CALLBACK CloseDialogWindow(HWND hWnd, LPARAM)
+{
+    char szClass[32] = {};
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    if (lstrcmpA(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd)) {
+        // A message box keeps its text in a static child with id 0xFFFF.
+        char szText[512] = {};
+        ::GetDlgItemTextA(hWnd, 0xFFFF, szText, sizeof(szText));
+        g_strLastText = szText;
+        ::PostMessageA(hWnd, WM_COMMAND, g_nCloserButton, 0);
+        ++g_nClosed;
+    }
+    return TRUE;
+}
+
+void CALLBACK CloserTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CloseDialogWindow, 0);
+}
+}  // namespace
+
+CDialogCloser::CDialogCloser(UINT nButton)
+{
+    g_nCloserButton = nButton;
+    g_nClosed = 0;
+    g_strLastText.Empty();
+    g_nCloserTimer = ::SetTimer(nullptr, 0, 50, &CloserTimer);
+}
+
+CDialogCloser::~CDialogCloser()
+{
+    ::KillTimer(nullptr, g_nCloserTimer);
+}
+
+int CDialogCloser::Closed() const
+{
+    return g_nClosed;
+}
+
+CString CDialogCloser::LastText() const
+{
+    return g_strLastText;
+}
+
+BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
+{
+    RECT rc = { 0, 0, cxClient, cyClient };
+    ::AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    const CRect rcFrame(0, 0, rc.right - rc.left, rc.bottom - rc.top);
+    return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,34 @@
+#pragma once
+// Helpers for tests that drive real windows under a real message loop.
+#include "fw/Framework.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Processes every queued message through the layer's message loop.
+void Pump();
+
+// Posts a message the way input would arrive, then pumps it through the loop.
+void PostAndPump(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// While alive, closes every message box (or other dialog) this thread opens by pressing the
+// given button, and counts them. Modal loops keep dispatching thread timers, which is how
+// the closer gets its turn.
+class CDialogCloser {
+public:
+    explicit CDialogCloser(UINT nButton = IDOK);
+    ~CDialogCloser();
+    int Closed() const;
+    CString LastText() const;
+};
+
+// A plain top-level window to parent controls under test.
+class CTestFrame : public CWnd {
+public:
+    BOOL CreateFrame(int cxClient = 640, int cyClient = 400);
+};
+
+}  // namespace testing_support
