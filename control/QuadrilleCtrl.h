@@ -9,7 +9,6 @@
 #include "core/GridCodes.h"
 #include "fw/Framework.h"
 
-#include <commctrl.h>
 
 // WM_NOTIFY codes the control sends to its notification window.
 constexpr UINT QCN_VALUE_CHANGED = 0x464;      // NMQUADRILLE: nIndex edited, nValue its new value

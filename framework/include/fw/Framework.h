@@ -1,5 +1,8 @@
 #pragma once
 // Everything of the class layer that a component includes.
+#include <windows.h>
+#include <commctrl.h>
+
 #include "fw/Exceptions.h"
 #include "fw/Gdi.h"
 #include "fw/Geometry.h"

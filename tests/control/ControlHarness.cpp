@@ -1,0 +1,45 @@
+#include "ControlHarness.h"
+
+namespace control_tests {
+
+std::vector<Notice> CNotifyHost::Notices() const
+{
+    std::vector<Notice> notices;
+    for (const Entry& e : m_entries)
+        notices.push_back(e.notice);
+    return notices;
+}
+
+BOOL CNotifyHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    const auto* pRecord = reinterpret_cast<const NMQUADRILLE*>(lParam);
+    Entry entry = { { pHeader->code, pRecord->nIndex, pRecord->nValue }, pHeader->hwndFrom, pHeader->idFrom, wParam };
+    if (pHeader->code == QCN_CONTEXT_MENU) {
+        const auto* pMenu = reinterpret_cast<const NMQUADRILLEMENU*>(lParam);
+        entry.notice = { pHeader->code, pMenu->nIndex, pMenu->nPart };
+    }
+    m_entries.push_back(entry);
+    if (m_onNotify)
+        m_onNotify(pHeader);
+    return CTestFrame::OnNotify(wParam, lParam, pResult);
+}
+
+void ControlTest::SetUp()
+{
+    ASSERT_TRUE(m_host.CreateFrame(640, 400));
+    m_pCtrl = new CProbeCtrl;
+    ASSERT_TRUE(m_pCtrl->Create(CRect(0, 0, 640, 400), &m_host, IDC_GRID));
+    m_pCtrl->EnableNotify(TRUE);
+    for (int i = 0; i < 256; ++i)
+        m_data[i] = static_cast<BYTE>(i);
+}
+
+void ControlTest::TearDown()
+{
+    delete m_pCtrl;
+    m_host.DestroyWindow();
+    testing_support::Pump();
+}
+
+}  // namespace control_tests

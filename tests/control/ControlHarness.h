@@ -1,0 +1,87 @@
+#pragma once
+// A host window that logs the control's notifications, and a control whose state a test can see.
+#include "NotifyLog.h"
+#include "QuadrilleCtrl.h"
+#include "TestWindows.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace control_tests {
+
+using testing_support::Notice;
+
+constexpr UINT IDC_GRID = 1001;
+constexpr UINT IDD_GRID_DIALOG = 200;
+constexpr UINT IDR_GRID_MENU = 300;
+constexpr UINT IDR_EMPTY_MENU = 301;
+
+// Every WM_NOTIFY the host receives, with the header checked against the sender.
+class CNotifyHost : public testing_support::CTestFrame {
+public:
+    struct Entry {
+        Notice notice;
+        HWND hwndFrom;
+        UINT_PTR idFrom;
+        WPARAM wParam;
+    };
+    std::vector<Entry> m_entries;
+    // Runs inside the notification, as a host's handler would.
+    std::function<void(const NMHDR*)> m_onNotify;
+
+    std::vector<Notice> Notices() const;
+    void Clear() { m_entries.clear(); }
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+// The control with its protected state in view, and a stand-in for the first layout.
+class CProbeCtrl : public CQuadrilleCtrl {
+public:
+    using CQuadrilleCtrl::m_bDragSelecting;
+    using CQuadrilleCtrl::m_chSpecial;
+    using CQuadrilleCtrl::m_crDisabledBack;
+    using CQuadrilleCtrl::m_crDisabledText;
+    using CQuadrilleCtrl::m_font;
+    using CQuadrilleCtrl::m_hContextMenu;
+    using CQuadrilleCtrl::m_hNotifyWnd;
+    using CQuadrilleCtrl::m_nByteCount;
+    using CQuadrilleCtrl::m_nEditIndex;
+    using CQuadrilleCtrl::m_nEditPart;
+    using CQuadrilleCtrl::m_nFieldDigits;
+    using CQuadrilleCtrl::m_nHoverIndex;
+    using CQuadrilleCtrl::m_nHoverPart;
+    using CQuadrilleCtrl::m_nOffsetAddress;
+    using CQuadrilleCtrl::m_nSelAnchor;
+    using CQuadrilleCtrl::m_nTipIndex;
+    using CQuadrilleCtrl::m_nValueCount;
+    using CQuadrilleCtrl::m_nValuesPerPage;
+    using CQuadrilleCtrl::m_nValuesPerRow;
+    using CQuadrilleCtrl::m_pData;
+    using CQuadrilleCtrl::m_pEdit;
+    using CQuadrilleCtrl::m_pReference;
+    using CQuadrilleCtrl::m_rcTrack;
+    using CQuadrilleCtrl::m_strTooltipFormat;
+
+    // Rows as a layout of R values per row and P values per page would leave them.
+    void AssumeLayout(int nValuesPerRow, int nValuesPerPage)
+    {
+        m_nValuesPerRow = nValuesPerRow;
+        m_nValuesPerPage = nValuesPerPage;
+    }
+};
+
+// A host frame with a control child, notifications enabled.
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CNotifyHost m_host;
+    CProbeCtrl* m_pCtrl = nullptr;
+    BYTE m_data[256];
+};
+
+}  // namespace control_tests

@@ -1,0 +1,275 @@
+// The window layer: binding objects to windows, message tables, commands, reflection,
+// the handle map and exception containment.
+#include "TestWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using testing_support::CDialogCloser;
+using testing_support::CTestFrame;
+using testing_support::Pump;
+
+namespace {
+
+constexpr UINT WM_TEST_A = WM_APP + 1;
+constexpr UINT WM_TEST_B = WM_APP + 2;
+constexpr UINT WM_TEST_UNHANDLED = WM_APP + 3;
+constexpr UINT WM_TEST_THROW = WM_APP + 4;
+constexpr UINT WM_TEST_THROW_STD = WM_APP + 5;
+constexpr UINT ID_TEST_COMMAND = 40001;
+constexpr UINT ID_TEST_CHILD = 500;
+
+class CBaseWnd : public CWnd {
+public:
+    std::vector<CString> m_calls;
+
+protected:
+    LRESULT OnTestA(WPARAM, LPARAM) { m_calls.push_back("base A"); return 1; }
+    LRESULT OnTestB(WPARAM, LPARAM) { m_calls.push_back("base B"); return 2; }
+    LRESULT OnThrow(WPARAM, LPARAM) { AfxThrowResourceException(); }
+    LRESULT OnThrowStd(WPARAM, LPARAM) { throw std::runtime_error("out of range"); }
+    void OnTestCommand() { m_calls.push_back("command"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
+    ON_MESSAGE(WM_TEST_A, &CBaseWnd::OnTestA)
+    ON_MESSAGE(WM_TEST_B, &CBaseWnd::OnTestB)
+    ON_MESSAGE(WM_TEST_THROW, &CBaseWnd::OnThrow)
+    ON_MESSAGE(WM_TEST_THROW_STD, &CBaseWnd::OnThrowStd)
+    ON_COMMAND(ID_TEST_COMMAND, &CBaseWnd::OnTestCommand)
+END_MESSAGE_MAP()
+
+class CDerivedWnd : public CBaseWnd {
+public:
+    std::vector<UINT> m_seen;  // every message, from the first one on
+    bool m_bBoundInPreSubclass = false;
+    int m_nDestroyed = 0;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        m_seen.push_back(message);
+        return CBaseWnd::WindowProc(message, wParam, lParam);
+    }
+
+protected:
+    void PreSubclassWindow() override { m_bBoundInPreSubclass = m_hWnd && FromHandlePermanent(m_hWnd) == this && m_seen.empty(); }
+    void PostNcDestroy() override { ++m_nDestroyed; }
+    LRESULT OnTestB(WPARAM, LPARAM) { m_calls.push_back("derived B"); return 20; }
+    void OnClicked() { m_calls.push_back("clicked"); }
+    void OnChildNotify(NMHDR*, LRESULT* pResult) { m_calls.push_back("parent notify"); *pResult = 5; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
+    ON_MESSAGE(WM_TEST_B, &CDerivedWnd::OnTestB)
+    ON_BN_CLICKED(ID_TEST_CHILD, &CDerivedWnd::OnClicked)
+    ON_NOTIFY(NM_CLICK, ID_TEST_CHILD, &CDerivedWnd::OnChildNotify)
+END_MESSAGE_MAP()
+
+// A child that handles its own click notifications.
+class CReflectingChild : public CWnd {
+public:
+    std::vector<CString> m_calls;
+
+protected:
+    void OnReflectedClick(NMHDR*, LRESULT* pResult) { m_calls.push_back("child notify"); *pResult = 7; }
+    void OnReflectedCommand() { m_calls.push_back("child command"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReflectingChild, CWnd)
+    ON_NOTIFY_REFLECT(NM_CLICK, &CReflectingChild::OnReflectedClick)
+    ON_CONTROL_REFLECT(BN_CLICKED, &CReflectingChild::OnReflectedCommand)
+END_MESSAGE_MAP()
+
+LRESULT SendClick(CWnd& parent, CWnd& child)
+{
+    NMHDR hdr = { child.m_hWnd, ID_TEST_CHILD, static_cast<UINT>(NM_CLICK) };
+    return parent.SendMessage(WM_NOTIFY, ID_TEST_CHILD, reinterpret_cast<LPARAM>(&hdr));
+}
+
+TEST(WndCreate, ObjectIsBoundBeforeTheFirstMessage)
+{
+    CDerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "t", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    EXPECT_TRUE(wnd.m_bBoundInPreSubclass);
+    ASSERT_FALSE(wnd.m_seen.empty());
+    // Overlapped windows get WM_GETMINMAXINFO even before WM_NCCREATE; both reach the object.
+    EXPECT_TRUE(wnd.m_seen[0] == WM_NCCREATE || wnd.m_seen[0] == WM_GETMINMAXINFO) << wnd.m_seen[0];
+    EXPECT_EQ(CWnd::FromHandlePermanent(wnd.m_hWnd), &wnd);
+
+    HWND hWnd = wnd.m_hWnd;
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    EXPECT_EQ(wnd.m_nDestroyed, 1);
+}
+
+TEST(WndCreate, FailedCreationLeavesTheObjectUnbound)
+{
+    CWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, "NoSuchClass", "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    // The next creation still binds.
+    CDerivedWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_TRUE(other.m_bBoundInPreSubclass);
+}
+
+TEST(WndMessageMap, MostDerivedEntryWinsThenBasesThenDefault)
+{
+    CDerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(wnd.SendMessage(WM_TEST_A), 1);
+    EXPECT_EQ(wnd.SendMessage(WM_TEST_B), 20);
+    EXPECT_EQ(wnd.SendMessage(WM_TEST_UNHANDLED), 0);
+    const std::vector<CString> want = { "base A", "derived B" };
+    EXPECT_EQ(wnd.m_calls, want);
+    // Unhandled messages take the default path: WM_SETTEXT still sets the text.
+    wnd.SetWindowText("caption");
+    CString str;
+    wnd.GetWindowText(str);
+    EXPECT_STREQ(str, "caption");
+}
+
+TEST(WndMessageMap, CommandsFromMenusAcceleratorsAndControls)
+{
+    CDerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_TEST_COMMAND, 0), 0);  // menu
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_TEST_COMMAND, 1), 0);  // accelerator
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_TEST_COMMAND + 1, 0), 0);  // no entry
+    CWnd button;
+    ASSERT_TRUE(button.Create("BUTTON", "b", WS_VISIBLE, CRect(0, 0, 5, 5), &wnd, ID_TEST_CHILD));
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(ID_TEST_CHILD, BN_CLICKED), reinterpret_cast<LPARAM>(button.m_hWnd));
+    const std::vector<CString> want = { "command", "command", "clicked" };
+    EXPECT_EQ(wnd.m_calls, want);
+}
+
+TEST(WndReflection, ChildHandlesItsOwnNotificationFirst)
+{
+    CDerivedWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "p", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CReflectingChild reflecting;
+    ASSERT_TRUE(reflecting.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 5, 5), &parent, ID_TEST_CHILD));
+    EXPECT_EQ(SendClick(parent, reflecting), 7);
+    parent.SendMessage(WM_COMMAND, MAKEWPARAM(ID_TEST_CHILD, BN_CLICKED), reinterpret_cast<LPARAM>(reflecting.m_hWnd));
+    const std::vector<CString> wantChild = { "child notify", "child command" };
+    EXPECT_EQ(reflecting.m_calls, wantChild);
+    EXPECT_TRUE(parent.m_calls.empty());
+
+    // A child without reflection entries leaves the notification to its parent.
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 5, 5), &parent, ID_TEST_CHILD));
+    EXPECT_EQ(SendClick(parent, plain), 5);
+    const std::vector<CString> wantParent = { "parent notify" };
+    EXPECT_EQ(parent.m_calls, wantParent);
+}
+
+TEST(WndHandleMap, TemporaryObjectsForForeignWindows)
+{
+    HWND hWnd = ::CreateWindowExA(0, "STATIC", "s", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    CWnd* pTemp = CWnd::FromHandle(hWnd);
+    ASSERT_NE(pTemp, nullptr);
+    EXPECT_EQ(pTemp->m_hWnd, hWnd);
+    EXPECT_EQ(CWnd::FromHandle(hWnd), pTemp);
+    EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
+    AfxDeleteTempMap();
+    EXPECT_TRUE(::IsWindow(hWnd));  // freeing the temporary object leaves the window alone
+    ::DestroyWindow(hWnd);
+}
+
+TEST(WndSubclass, ExistingWindowRoutesThroughTheObjectAndBack)
+{
+    HWND hEdit = ::CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    CDerivedWnd wnd;
+    ASSERT_TRUE(wnd.SubclassWindow(hEdit));
+    EXPECT_TRUE(wnd.m_bBoundInPreSubclass);
+    EXPECT_EQ(wnd.SendMessage(WM_TEST_A), 1);
+    wnd.SetWindowText("edit text");  // the edit control's own procedure still runs
+    CString str;
+    wnd.GetWindowText(str);
+    EXPECT_STREQ(str, "edit text");
+    EXPECT_FALSE(wnd.SubclassWindow(hEdit));  // bound already
+
+    EXPECT_EQ(wnd.UnsubclassWindow(), hEdit);
+    EXPECT_EQ(::SendMessageA(hEdit, WM_TEST_A, 0, 0), 0);  // the object is out of the way again
+    EXPECT_EQ(wnd.m_calls.size(), 1u);
+    ::DestroyWindow(hEdit);
+}
+
+TEST(WndExceptions, NeverCrossTheWindowProcedure)
+{
+    CDerivedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    {
+        CDialogCloser closer;
+        EXPECT_EQ(wnd.SendMessage(WM_TEST_THROW), 0);
+        EXPECT_EQ(closer.Closed(), 1);
+        EXPECT_STREQ(closer.LastText(), "A required resource was unavailable.");
+    }
+    {
+        CDialogCloser closer;
+        EXPECT_EQ(wnd.SendMessage(WM_TEST_THROW_STD), 0);
+        EXPECT_EQ(closer.Closed(), 1);
+        EXPECT_STREQ(closer.LastText(), "out of range");
+    }
+    EXPECT_EQ(wnd.SendMessage(WM_TEST_A), 1);  // the window works on
+}
+
+// Records the messages PreTranslateMessage sees, and consumes those it is told to.
+class CTranslating : public CWnd {
+public:
+    std::vector<CString>* m_pTrail = nullptr;
+    CString m_strName;
+    UINT m_nConsume = 0;
+    int m_nDispatched = 0;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message != WM_KEYDOWN)
+            return FALSE;
+        m_pTrail->push_back(m_strName);
+        return pMsg->wParam == m_nConsume;
+    }
+
+protected:
+    void OnKeyDown(UINT, UINT, UINT) { ++m_nDispatched; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTranslating, CWnd)
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+TEST(MessageLoop, PreTranslateWalksFromTheTargetUpToTheTopLevelWindow)
+{
+    std::vector<CString> trail;
+    CTranslating owner, top, child;
+    for (CTranslating* p : { &owner, &top, &child })
+        p->m_pTrail = &trail;
+    owner.m_strName = "owner";
+    top.m_strName = "top";
+    child.m_strName = "child";
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "o", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 100, 100), &owner, 0));
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 10, 10), &top, 1));
+
+    child.m_nConsume = VK_RETURN;
+    top.m_nConsume = VK_ESCAPE;
+    testing_support::PostAndPump(child.m_hWnd, WM_KEYDOWN, VK_RETURN, 0);  // child consumes
+    testing_support::PostAndPump(child.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);  // the top-level consumes
+    testing_support::PostAndPump(child.m_hWnd, WM_KEYDOWN, VK_TAB, 0);     // nobody: dispatched
+    // The owner of the top-level window is not on the way.
+    const std::vector<CString> want = { "child", "child", "top", "child", "top" };
+    EXPECT_EQ(trail, want);
+    EXPECT_EQ(child.m_nDispatched, 1);
+}
+
+}  // namespace
