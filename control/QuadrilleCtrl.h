@@ -6,6 +6,7 @@
 // context-menu requests to a notification window, and the host stores what it wants.
 //
 // This is the one header a host includes.
+#include "core/Geometry.h"
 #include "core/GridCodes.h"
 #include "fw/Framework.h"
 
@@ -91,10 +92,37 @@ public:
     BOOL IsNotifyEnabled() const { return m_hNotifyWnd != nullptr; }
     BOOL CancelEdit();
 
+    // Values and their texts. GetValue reads value nIndex from the data block (bFromData) or
+    // the reference block, in byte order nOrder (QCO_...) with nBytes bytes (1-4, 0 for the
+    // natural size). Bytes past the end of the block are never read: a value that would reach
+    // beyond it is made of the bytes that exist, in the same order.
+    int GetValue(int nIndex, BOOL bFromData, int nOrder = QCO_BY_STYLE, int nBytes = 0) const;
+    CString FormatValue(int nKind, int nValue, int nBytes = 0) const;
+    // The text of a cell of field nField (QCF_...), framed by blanks; nValue is the address
+    // for the address field.
+    CString GetCellText(int nField, int nValue) const;
+
+    // Geometry of the last layout: the place under a point (a QCH_ code, nIndex the value it
+    // stands for) and the rectangle of a cell or control-bar item.
+    int HitTest(CPoint pt, int& nIndex) const;
+    CRect GetPartRect(int nIndex, int nPart) const;
+    BOOL IsPartShown(int nPart) const;
+    int GetValuesPerPage() const;
+
 protected:
     void PreSubclassWindow() override;
 
     void UpdateDigits();
+
+    // Layout: the character width and row height of the control's font on hDC, then the
+    // field columns, the control bar, the field-name row (returned) and the value rows.
+    void MeasureFont(HDC hDC);
+    CRect LayoutGrid(const CRect& rcClient);
+    void LayoutFields(int left, int top, int right, int bottom);
+    int LayoutControlBar(int left, int top, int right, int bottom);
+    qcore::GridGeometry CaptureGeometry() const;
+    void StoreGeometry(const qcore::GridGeometry& g);
+    qcore::GridFormat GridFormat() const { return { m_dwGridStyle, m_nFieldDigits }; }
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
     // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any.

@@ -64,6 +64,14 @@ public:
     using CQuadrilleCtrl::m_pReference;
     using CQuadrilleCtrl::m_rcTrack;
     using CQuadrilleCtrl::m_strTooltipFormat;
+    using CQuadrilleCtrl::m_nCharWidth;
+    using CQuadrilleCtrl::m_nRowHeight;
+    using CQuadrilleCtrl::m_rcBar;
+    using CQuadrilleCtrl::m_rcBarItem;
+    using CQuadrilleCtrl::m_rcField;
+    using CQuadrilleCtrl::m_rcValueArea;
+    using CQuadrilleCtrl::LayoutGrid;
+    using CQuadrilleCtrl::MeasureFont;
 
     // Rows as a layout of R values per row and P values per page would leave them.
     void AssumeLayout(int nValuesPerRow, int nValuesPerPage)

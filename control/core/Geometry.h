@@ -1,0 +1,40 @@
+#pragma once
+// The grid's geometry: where the control bar, the field columns and the value rows are, as the
+// last layout left them. Pixels of the client area.
+#include "GridCodes.h"
+
+namespace qcore {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // Left and top inclusive, right and bottom exclusive.
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool operator==(const Rect& o) const { return left == o.left && top == o.top && right == o.right && bottom == o.bottom; }
+};
+
+struct GridGeometry {
+    int nCharWidth = 0;      // cw: average character width
+    int nRowHeight = 0;      // rh: font height x 1.2, truncated
+    Rect rcField[QCF_COUNT]; // each field's column
+    Rect rcBarItem[QCF_COUNT];  // each control-bar item's value rectangle; empty when left out
+    Rect rcBar;              // the control bar
+    Rect rcValueArea;        // the value rows, full client width
+    int nValuesPerRow = 0;
+    int nValuesPerPage = 0;
+};
+
+// What the layout reads besides the geometry.
+struct GridFormat {
+    std::uint32_t dwStyle;
+    const std::uint8_t* pDigits;  // m_nFieldDigits, by field index
+};
+
+// The row height for a font height: x 1.2, truncated.
+int RowHeight(int nFontHeight);
+
+}  // namespace qcore

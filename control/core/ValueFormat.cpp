@@ -1,0 +1,129 @@
+#include "ValueFormat.h"
+
+#include <cstdio>
+
+namespace qcore {
+
+namespace {
+
+// 0 (or less) stands for the natural size; larger counts stop at nMost.
+int ResolveBytes(int nBytes, std::uint32_t dwStyle, int nMost)
+{
+    if (nBytes <= 0)
+        return NaturalBytes(dwStyle);
+    return nBytes > nMost ? nMost : nBytes;
+}
+
+// A value has 4 bytes; texts go up to 8 (an address of 12 digits is formatted as 6 bytes).
+constexpr int kMostValueBytes = 4;
+constexpr int kMostTextBytes = 8;
+
+std::string Printed(const char* pszFormat, unsigned int uValue)
+{
+    char sz[40];
+    const int n = std::snprintf(sz, sizeof(sz), pszFormat, uValue);
+    return std::string(sz, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+// The hexadecimal text with exactly 2 * nBytes digits, through a format built for that width.
+std::string Hexadecimal(int nValue, int nBytes)
+{
+    char szFormat[16];
+    std::snprintf(szFormat, sizeof(szFormat), "%%.%dX", 2 * nBytes);
+    return Printed(szFormat, static_cast<unsigned int>(nValue));
+}
+
+std::string Binary(int nValue, int nBytes)
+{
+    const int nDigits = 8 * nBytes;
+    std::string str;
+    str.reserve(static_cast<size_t>(nDigits + nBytes));
+    // Built from the least significant bit up; a dash goes in front of every eighth digit.
+    const auto uValue = static_cast<std::uint32_t>(nValue);
+    for (int nBit = 0; nBit < nDigits; ++nBit) {
+        if (nBit > 0 && nBit % 8 == 0)
+            str.insert(str.begin(), '-');
+        str.insert(str.begin(), nBit < 32 && ((uValue >> nBit) & 1u) ? '1' : '0');
+    }
+    return str;
+}
+
+// The last nWidth characters of eight blanks, the text and one blank: right-aligned digits.
+std::string RightAligned(const std::string& strNumber, int nWidth)
+{
+    const std::string str = "        " + strNumber + " ";
+    return nWidth >= static_cast<int>(str.size()) ? str : str.substr(str.size() - static_cast<size_t>(nWidth));
+}
+
+}  // namespace
+
+int ReadValue(const std::uint8_t* pBlock, int nByteCount, int nStart, int nBytes, bool bLowToHigh)
+{
+    if (!pBlock)
+        return 0;
+    std::uint32_t uValue = 0;
+    for (int n = 0; n < nBytes; ++n) {
+        const long long nAt = bLowToHigh ? static_cast<long long>(nStart) + nBytes - 1 - n : static_cast<long long>(nStart) + n;
+        if (nAt < 0 || nAt >= nByteCount)
+            continue;
+        uValue = (uValue << 8) | pBlock[nAt];
+    }
+    return static_cast<int>(uValue);
+}
+
+int GetValue(const std::uint8_t* pBlock, int nByteCount, std::uint32_t dwStyle, int nIndex, int nOrder, int nBytes)
+{
+    const long long nStart = (dwStyle & QCS_WORD_DATA) ? 2LL * nIndex : nIndex;
+    if (nStart < 0 || nStart >= nByteCount)
+        return 0;
+    if (nOrder == QCO_BY_STYLE)
+        nOrder = (dwStyle & QCS_LOW_TO_HIGH) ? QCO_LOW_TO_HIGH : QCO_HIGH_TO_LOW;
+    return ReadValue(pBlock, nByteCount, static_cast<int>(nStart), ResolveBytes(nBytes, dwStyle, kMostValueBytes),
+                     nOrder == QCO_LOW_TO_HIGH);
+}
+
+std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle, char chSpecial)
+{
+    const int nSize = ResolveBytes(nBytes, dwStyle, kMostTextBytes);
+    switch (nKind) {
+    case QCF_ADDRESS:
+    case QCF_HEX:
+        return Hexadecimal(nValue, nSize);
+    case QCF_DEC: {
+        char sz[16];
+        const int n = std::snprintf(sz, sizeof(sz), "%d", nValue);
+        return std::string(sz, static_cast<size_t>(n));
+    }
+    case QCF_BIN:
+        return Binary(nValue, nSize);
+    case QCF_OCT:
+        return Printed("%o", static_cast<unsigned int>(nValue));
+    case QCF_ASCII:
+        // Code 0 stays a character of the text, so the string carries its length.
+        return std::string(1, nValue < 32 && chSpecial ? chSpecial : static_cast<char>(nValue & 0xFF));
+    default:
+        return std::string();
+    }
+}
+
+std::string CellText(int nField, int nValue, int nDigits, std::uint32_t dwStyle, char chSpecial)
+{
+    switch (nField) {
+    case QCF_ADDRESS: {
+        const std::string strAddress = FormatValue(QCF_ADDRESS, nValue, (nDigits + 1) / 2, dwStyle, chSpecial);
+        const size_t nKeep = nDigits < static_cast<int>(strAddress.size()) ? static_cast<size_t>(nDigits) : strAddress.size();
+        return " " + strAddress.substr(strAddress.size() - nKeep) + " ";
+    }
+    case QCF_DEC:
+    case QCF_OCT:
+        return RightAligned(FormatValue(nField, nValue, 0, dwStyle, chSpecial), nDigits + 2);
+    case QCF_HEX:
+    case QCF_BIN:
+    case QCF_ASCII:
+        return " " + FormatValue(nField, nValue, 0, dwStyle, chSpecial) + " ";
+    default:
+        return std::string();
+    }
+}
+
+}  // namespace qcore
