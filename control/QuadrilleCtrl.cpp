@@ -7,6 +7,8 @@ constexpr char kClassName[] = "MFCQuadrilleCtrl";
 }
 
 BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_ENABLE()
 END_MESSAGE_MAP()

@@ -109,6 +109,12 @@ public:
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
 
+    // Drawing outside a paint, on pDC or (null) on a window DC: the frame around the cell or
+    // bar item under the mouse (bDraw FALSE erases it and forgets the rectangle), and the
+    // control bar's values for nIndex (-1: the current index).
+    void DrawTrackRect(BOOL bDraw, CDC* pDC);
+    void DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex);
+
 protected:
     void PreSubclassWindow() override;
 
@@ -128,6 +134,20 @@ protected:
     // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any.
     void SendNotify(UINT nCode, int nIndex, int nValue);
 
+    // Painting: every paint lays out anew and draws into an offscreen bitmap.
+    int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
+    int PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled);
+    void PaintAddressField(CDC& dc, BOOL bDisabled);
+    void PaintValueField(CDC& dc, int nField, BOOL bDisabled);
+    void PaintScrollBar(CDC& dc);
+    // One cell of field nField at rect's top-left; returns the right edge of its text.
+    int DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
+    int DrawTextCell(CDC& dc, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected, BOOL bDisabled);
+    int DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
+    COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnable(BOOL bEnable);
     DECLARE_MESSAGE_MAP()
@@ -175,6 +195,7 @@ protected:
     CRect m_rcValueArea;
 
     // Owned children and resources, and the notification window.
+    CScrollBar m_wndScrollBar;
     CWnd* m_pEdit = {};
     HMENU m_hContextMenu = {};
     HWND m_hNotifyWnd = {};

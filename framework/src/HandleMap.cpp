@@ -54,7 +54,10 @@ CurrentMessage*& AfxCurrentMessage()
     return t_pCurrent;
 }
 
+void AfxDeleteTempDCs();
+
 void AfxDeleteTempMap()
 {
     handle_map::DeleteTemporaries();
+    AfxDeleteTempDCs();
 }

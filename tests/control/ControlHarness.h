@@ -72,6 +72,8 @@ public:
     using CQuadrilleCtrl::m_rcValueArea;
     using CQuadrilleCtrl::LayoutGrid;
     using CQuadrilleCtrl::MeasureFont;
+    using CQuadrilleCtrl::m_wndScrollBar;
+    using CQuadrilleCtrl::m_nSelLast;
 
     // Rows as a layout of R values per row and P values per page would leave them.
     void AssumeLayout(int nValuesPerRow, int nValuesPerPage)

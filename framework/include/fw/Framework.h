@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "fw/Controls.h"
+#include "fw/DC.h"
 #include "fw/Exceptions.h"
 #include "fw/Gdi.h"
 #include "fw/Geometry.h"

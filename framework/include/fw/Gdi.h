@@ -24,3 +24,42 @@ public:
     int GetLogFont(LOGFONTA* pLogFont) const;
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor) { return Attach(::CreatePen(nPenStyle, nWidth, crColor)); }
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+    BOOL CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+};
+
+class CBitmap : public CGdiObject {
+public:
+    BOOL CreateCompatibleBitmap(HDC hDC, int nWidth, int nHeight) { return Attach(::CreateCompatibleBitmap(hDC, nWidth, nHeight)); }
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+};
+
+class CRgn : public CGdiObject {
+public:
+    BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
+    BOOL CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
+    int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode)
+    {
+        return ::CombineRgn(*this, *pRgn1, *pRgn2, nCombineMode);
+    }
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
+};
+
+class CPalette : public CGdiObject {
+public:
+    BOOL CreatePalette(const LOGPALETTE* lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
+    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+};

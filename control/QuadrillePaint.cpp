@@ -1,0 +1,172 @@
+// The paint sequence: background, control bar, field-name row, the columns, the scroll bar,
+// the track frame and the focus frame, all into one offscreen bitmap.
+#include "QuadrilleCtrl.h"
+
+#include "OffscreenDC.h"
+#include "core/Layout.h"
+
+#include <cstring>
+
+namespace {
+constexpr UINT kScrollBarId = 100;
+constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
+}  // namespace
+
+BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;  // the paint covers every pixel
+}
+
+void CQuadrilleCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_hWnd || !::IsWindow(m_hWnd))
+        return;
+    if (m_nSelFirst >= m_nValueCount)
+        m_nSelFirst = m_nSelLast = 0;
+    const BOOL bDisabled = (GetStyle() & WS_DISABLED) != 0;
+    if (bDisabled)
+        CancelEdit();
+    if (!m_wndScrollBar.m_hWnd)
+        m_wndScrollBar.Create(kScrollBarStyle, CRect(0, 0, 100, 100), this, kScrollBarId);
+    m_wndScrollBar.EnableWindow(!bDisabled);
+
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const CRect rcFocus = rcClient;
+    {
+        COffscreenDC dcOff(&dc);
+        dcOff.FillSolidRect(rcClient, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
+        CDCSelection font(dcOff, m_font.m_hObject);
+        dcOff.SetBkMode(TRANSPARENT);
+        dcOff.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+
+        MeasureFont(dcOff);
+        const CRect rcNames = LayoutGrid(rcClient);
+        PaintControlBar(dcOff, m_rcBar, bDisabled);
+        PaintFieldNames(dcOff, rcNames, bDisabled);
+
+        if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_nValuesPerRow != 0)
+            PaintAddressField(dcOff, bDisabled);
+        for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
+            if (m_dwGridStyle & FieldBit(f))
+                PaintValueField(dcOff, f, bDisabled);
+        }
+        PaintScrollBar(dc);
+        DrawTrackRect(TRUE, &dcOff);
+        if (m_bFocused) {
+            dcOff.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+            dcOff.SetBkColor(::GetSysColor(COLOR_WINDOW));
+            CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_WINDOWTEXT));
+            CDCSelection selected(dcOff, pen.m_hObject);
+            dcOff.DrawFocusRect(rcFocus);
+        }
+    }
+}
+
+void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
+{
+    qcore::GridGeometry g = CaptureGeometry();
+    const qcore::ScrollLayout s = qcore::LayoutScrollBar(g, m_nValueCount, m_nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
+    StoreGeometry(g);
+    m_wndScrollBar.SetScrollRange(0, s.nMax, FALSE);
+    m_wndScrollBar.SetScrollPos(s.nPos, FALSE);
+    m_wndScrollBar.ShowScrollBar(s.bShow);
+    const CRect rcBar(s.rcScrollBar.left, s.rcScrollBar.top, s.rcScrollBar.right, s.rcScrollBar.bottom);
+    m_wndScrollBar.MoveWindow(rcBar, TRUE);
+    // The final copy must leave the scroll bar's own pixels alone.
+    if (s.bShow && m_nValueCount > 0) {
+        CRgn rgn;
+        rgn.CreateRectRgnIndirect(rcBar);
+        dc.SelectClipRgn(&rgn, RGN_DIFF);
+    }
+}
+
+int CQuadrilleCtrl::PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled)
+{
+    if (!(m_dwGridStyle & QCS_BAR_MASK))
+        return rcBar.top;
+    dc.FillSolidRect(rcBar, ::GetSysColor(COLOR_BTNFACE));
+    dc.Draw3dRect(rcBar, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    const int cw = m_nCharWidth;
+    const int nIndex = GetCurrentIndex();
+    const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
+    for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
+        const CRect& rcItem = m_rcBarItem[f];
+        if (!(m_dwGridStyle & BarBit(f)) || rcItem.IsRectEmpty())
+            continue;
+        const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
+        dc.TextOut(rcItem.left - strLabel.GetLength() * cw, rcItem.top, strLabel);
+        DrawCell(dc, f, rcItem, f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE, bDisabled);
+    }
+    return rcBar.bottom;
+}
+
+int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled)
+{
+    if (!(m_dwGridStyle & QCS_FIELD_NAMES))
+        return rcNames.top;
+    dc.FillSolidRect(rcNames, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
+    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_FIELD_NAME_FG]);
+    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
+    CDCSelection selected(dc, pen.m_hObject);
+    dc.MoveTo(rcNames.left, rcNames.bottom - 1);
+    dc.LineTo(rcNames.right, rcNames.bottom - 1);
+    for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
+        if (!(m_dwGridStyle & FieldBit(f)))
+            continue;
+        CRect rcName(m_rcField[f].left, rcNames.top, m_rcField[f].right, rcNames.bottom);
+        dc.DrawText(qcore::kFieldNames[f], &rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.MoveTo(m_rcField[f].right, rcNames.top);
+        dc.LineTo(m_rcField[f].right, rcNames.bottom);
+    }
+    dc.SetTextColor(crOldText);
+    return rcNames.bottom;
+}
+
+void CQuadrilleCtrl::PaintAddressField(CDC& dc, BOOL bDisabled)
+{
+    const CRect& rcColumn = m_rcField[QCF_ADDRESS];
+    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_ADDRESS_FG]);
+    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
+    CDCSelection selected(dc, pen.m_hObject);
+    if (m_dwGridStyle & QCS_SEPARATORS) {
+        dc.MoveTo(rcColumn.right, rcColumn.top);
+        dc.LineTo(rcColumn.right, rcColumn.bottom);
+    }
+    const int rh = m_nRowHeight;
+    const int nBottom = rcColumn.bottom - rh;
+    for (int i = m_nTopIndex, nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom;
+         i += m_nValuesPerRow, nRowTop += rh) {
+        DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i, FALSE,
+                 FALSE, bDisabled);
+    }
+    dc.SetTextColor(crOldText);
+}
+
+void CQuadrilleCtrl::PaintValueField(CDC& dc, int nField, BOOL bDisabled)
+{
+    const CRect& rcColumn = m_rcField[nField];
+    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
+    CDCSelection selected(dc, pen.m_hObject);
+    if (m_dwGridStyle & QCS_SEPARATORS) {
+        dc.MoveTo(rcColumn.right, rcColumn.top);
+        dc.LineTo(rcColumn.right, rcColumn.bottom);
+    }
+    const int cw = m_nCharWidth, rh = m_nRowHeight;
+    const int nStep = nField == QCF_ASCII ? 2 * cw : cw;  // cells overlap by their framing blanks
+    const int nBottom = rcColumn.bottom - rh;
+    int i = m_nTopIndex;
+    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom; nRowTop += rh) {
+        int x = rcColumn.left;
+        for (int nColumn = 0; nColumn < m_nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
+            const int nValue = GetValue(i, TRUE, QCO_BY_STYLE, 0);
+            if (!bDisabled)
+                dc.SetTextColor(m_crColors[nValue == GetValue(i, FALSE, QCO_BY_STYLE, 0) ? QCC_CONST_FG : QCC_CHANGED_FG]);
+            x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), nValue, FALSE, IsSelected(i),
+                         bDisabled) - nStep;
+        }
+    }
+    dc.SetTextColor(crOldText);
+}

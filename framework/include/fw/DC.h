@@ -1,0 +1,111 @@
+#pragma once
+// Device contexts. CDC draws through m_hDC and measures through m_hAttribDC (the same handle
+// unless a subclass borrows another DC's). CPaintDC, CClientDC and CWindowDC take a window's
+// DC and give it back when they end; CDCSelection puts back what it selected.
+#include "fw/Gdi.h"
+#include "fw/Geometry.h"
+#include "fw/String.h"
+
+class CWnd;
+
+class CDC {
+public:
+    CDC() = default;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+    virtual ~CDC();
+
+    HDC m_hDC = nullptr;
+    HDC m_hAttribDC = nullptr;
+
+    // A temporary object for a handle owned elsewhere; freed when the message loop is idle.
+    static CDC* FromHandle(HDC hDC);
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+    HDC GetSafeHdc() const { return m_hDC; }
+    operator HDC() const { return m_hDC; }
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    virtual BOOL IsPrinting() const { return m_bPrinting; }
+
+    HGDIOBJ SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObject); }
+    HGDIOBJ SelectObject(const CGdiObject* pObject) { return ::SelectObject(m_hDC, pObject->m_hObject); }
+    int SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr); }
+    int SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr, nMode); }
+    int GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
+
+    COLORREF SetTextColor(COLORREF cr) { return ::SetTextColor(m_hDC, cr); }
+    COLORREF GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
+    COLORREF SetBkColor(COLORREF cr) { return ::SetBkColor(m_hDC, cr); }
+    COLORREF GetBkColor() const { return ::GetBkColor(m_hAttribDC); }
+    int SetBkMode(int nMode) { return ::SetBkMode(m_hDC, nMode); }
+    int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
+    int SetMapMode(int nMode) { return ::SetMapMode(m_hDC, nMode); }
+    CPoint SetWindowOrg(int x, int y);
+    void LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
+    void DPtoLP(LPRECT lpRect) const { ::DPtoLP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
+
+    BOOL TextOut(int x, int y, const CString& str) { return ::TextOutA(m_hDC, x, y, str, str.GetLength()); }
+    int DrawText(const CString& str, LPRECT lpRect, UINT nFormat) { return ::DrawTextA(m_hDC, str, str.GetLength(), lpRect, nFormat); }
+    CSize GetTextExtent(const CString& str) const;
+    BOOL GetTextMetrics(LPTEXTMETRICA lpMetrics) const { return ::GetTextMetricsA(m_hAttribDC, lpMetrics); }
+
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+    // Fills with a colour without a brush (the background colour is left changed).
+    void FillSolidRect(LPCRECT lpRect, COLORREF cr);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF cr);
+    void Draw3dRect(LPCRECT lpRect, COLORREF crTopLeft, COLORREF crBottomRight);
+    void DrawFocusRect(LPCRECT lpRect) { ::DrawFocusRect(m_hDC, lpRect); }
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
+    {
+        return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->m_hDC, xSrc, ySrc, dwRop);
+    }
+
+protected:
+    BOOL m_bPrinting = FALSE;
+    bool m_bOwnsDC = false;  // made by CreateCompatibleDC: deleted at the end
+};
+
+// Selects a GDI object into a DC for the life of this object.
+class CDCSelection {
+public:
+    CDCSelection(CDC& dc, HGDIOBJ hObject) : m_dc(dc), m_hOld(hObject ? dc.SelectObject(hObject) : nullptr) {}
+    ~CDCSelection()
+    {
+        if (m_hOld)
+            m_dc.SelectObject(m_hOld);
+    }
+    CDCSelection(const CDCSelection&) = delete;
+    CDCSelection& operator=(const CDCSelection&) = delete;
+
+private:
+    CDC& m_dc;
+    HGDIOBJ m_hOld;
+};
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+    PAINTSTRUCT m_ps;
+
+private:
+    HWND m_hWnd;
+};
+
+// A DC of a window's client area (CClientDC) or of the whole window (CWindowDC), released at the end.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+protected:
+    CClientDC(HWND hWnd, HDC hDC) : m_hWnd(hWnd) { Attach(hDC); }
+    HWND m_hWnd;
+};
+
+class CWindowDC : public CClientDC {
+public:
+    explicit CWindowDC(CWnd* pWnd);
+};

@@ -1,0 +1,136 @@
+#include "fw/DC.h"
+
+#include "fw/Wnd.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace {
+thread_local std::unordered_map<HDC, std::unique_ptr<CDC>> t_temporaryDCs;
+}
+
+void AfxDeleteTempDCs()
+{
+    for (auto& entry : t_temporaryDCs)
+        entry.second->Detach();
+    t_temporaryDCs.clear();
+}
+
+CDC::~CDC()
+{
+    if (m_bOwnsDC)
+        DeleteDC();
+}
+
+CDC* CDC::FromHandle(HDC hDC)
+{
+    if (!hDC)
+        return nullptr;
+    std::unique_ptr<CDC>& slot = t_temporaryDCs[hDC];
+    if (!slot) {
+        slot = std::make_unique<CDC>();
+        slot->Attach(hDC);
+    }
+    return slot.get();
+}
+
+BOOL CDC::Attach(HDC hDC)
+{
+    if (!hDC || m_hDC)
+        return FALSE;
+    m_hDC = m_hAttribDC = hDC;
+    return TRUE;
+}
+
+HDC CDC::Detach()
+{
+    HDC hDC = m_hDC;
+    m_hDC = m_hAttribDC = nullptr;
+    m_bOwnsDC = false;
+    return hDC;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC)
+{
+    if (!Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr)))
+        return FALSE;
+    m_bOwnsDC = true;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_hDC)
+        return FALSE;
+    const BOOL bDeleted = ::DeleteDC(m_hDC);
+    m_hDC = m_hAttribDC = nullptr;
+    m_bOwnsDC = false;
+    return bDeleted;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    POINT pt = {};
+    ::SetWindowOrgEx(m_hDC, x, y, &pt);
+    return CPoint(pt);
+}
+
+CSize CDC::GetTextExtent(const CString& str) const
+{
+    SIZE size = {};
+    ::GetTextExtentPoint32A(m_hAttribDC, str, str.GetLength(), &size);
+    return CSize(size);
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    POINT pt = {};
+    ::MoveToEx(m_hDC, x, y, &pt);
+    return CPoint(pt);
+}
+
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF cr)
+{
+    ::SetBkColor(m_hDC, cr);
+    ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF cr)
+{
+    const RECT rc = { x, y, x + cx, y + cy };
+    FillSolidRect(&rc, cr);
+}
+
+void CDC::Draw3dRect(LPCRECT lpRect, COLORREF crTopLeft, COLORREF crBottomRight)
+{
+    const int x = lpRect->left, y = lpRect->top;
+    const int cx = lpRect->right - x, cy = lpRect->bottom - y;
+    FillSolidRect(x, y, cx - 1, 1, crTopLeft);
+    FillSolidRect(x, y, 1, cy - 1, crTopLeft);
+    FillSolidRect(x + cx - 1, y, 1, cy, crBottomRight);
+    FillSolidRect(x, y + cy - 1, cx, 1, crBottomRight);
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_ps(), m_hWnd(pWnd->m_hWnd)
+{
+    Attach(::BeginPaint(m_hWnd, &m_ps));
+}
+
+CPaintDC::~CPaintDC()
+{
+    Detach();
+    ::EndPaint(m_hWnd, &m_ps);
+}
+
+CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->m_hWnd : nullptr, ::GetDC(pWnd ? pWnd->m_hWnd : nullptr))
+{
+}
+
+CClientDC::~CClientDC()
+{
+    ::ReleaseDC(m_hWnd, Detach());
+}
+
+CWindowDC::CWindowDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->m_hWnd : nullptr, ::GetWindowDC(pWnd ? pWnd->m_hWnd : nullptr))
+{
+}

@@ -1,0 +1,277 @@
+// What a paint puts on the screen, read back pixel by pixel at places computed from the
+// measured font and the layout the paint left behind.
+#include "ControlHarness.h"
+#include "GdiCount.h"
+#include "Pixels.h"
+
+namespace control_tests {
+namespace {
+
+using testing_support::CPixels;
+
+// Colours nothing else on the screen has, so that a pixel tells who drew it.
+constexpr COLORREF kConst = RGB(10, 20, 30);
+constexpr COLORREF kBack = RGB(250, 250, 240);
+constexpr COLORREF kChanged = RGB(200, 10, 10);
+constexpr COLORREF kCaret = RGB(10, 230, 230);
+constexpr COLORREF kAddress = RGB(10, 150, 10);
+constexpr COLORREF kSeparator = RGB(120, 90, 60);
+constexpr COLORREF kFieldName = RGB(60, 90, 120);
+constexpr COLORREF kTrack = RGB(240, 120, 0);
+constexpr COLORREF kDisabledText = RGB(90, 90, 91);
+constexpr COLORREF kDisabledBack = RGB(211, 212, 213);
+
+class PaintTest : public ControlTest {
+protected:
+    void SetUp() override
+    {
+        ControlTest::SetUp();
+        m_host.ShowWindow(SW_SHOWNOACTIVATE);
+        const std::pair<int, COLORREF> colors[] = {
+            { QCC_CONST_FG, kConst }, { QCC_DATA_BG, kBack }, { QCC_CHANGED_FG, kChanged }, { QCC_CARET_BG, kCaret },
+            { QCC_ADDRESS_FG, kAddress }, { QCC_SEPARATOR, kSeparator }, { QCC_FIELD_NAME_FG, kFieldName },
+            { QCC_TRACK_RECT, kTrack },
+        };
+        for (const auto& c : colors)
+            m_pCtrl->SetColor(c.first, c.second, FALSE);
+        m_pCtrl->m_crDisabledText = kDisabledText;
+        m_pCtrl->m_crDisabledBack = kDisabledBack;
+        // The demo's set-up: bytes 0-255 against a reference of zeros.
+        m_pCtrl->SetGridStyle(0x452F23, FALSE);
+        m_pCtrl->SetSpecialChar('.', FALSE);
+        m_pCtrl->SetData(256, m_data, m_reference, FALSE);
+    }
+    CPixels Paint() { return CPixels::Paint(m_pCtrl->m_hWnd); }
+    CRect Cell(int nIndex, int nPart) const { return m_pCtrl->GetPartRect(nIndex, nPart); }
+
+    BYTE m_reference[256] = {};
+};
+
+TEST_F(PaintTest, ChangedValuesInTheirColour)
+{
+    const CPixels px = Paint();
+    ASSERT_GT(m_pCtrl->m_nValuesPerRow, 1);
+    // Value 0 equals its reference and carries the caret; every other value differs.
+    EXPECT_GT(px.Count(Cell(0, QCH_HEX), kConst), 0);
+    EXPECT_EQ(px.Count(Cell(0, QCH_HEX), kChanged), 0);
+    for (int i : { 1, 2, 0x41, 0xFF }) {
+        if (i >= m_pCtrl->m_nValuesPerPage)
+            continue;
+        EXPECT_GT(px.Count(Cell(i, QCH_HEX), kChanged), 0) << i;
+        EXPECT_EQ(px.Count(Cell(i, QCH_HEX), kConst), 0) << i;
+        EXPECT_GT(px.Count(Cell(i, QCH_ASCII), kChanged), 0) << i;
+    }
+    // Addresses in their own colour, a whole row's worth in each address cell.
+    EXPECT_GT(px.Count(Cell(0, QCH_ADDRESS), kAddress), 0);
+    EXPECT_EQ(px.Count(Cell(0, QCH_ADDRESS), kChanged), 0);
+    // The whole client area is painted: the background in the empty space at the right.
+    const CRect& ascii = m_pCtrl->m_rcField[QCF_ASCII];
+    EXPECT_EQ(px.At(ascii.right + 3, ascii.top + 40), kBack);
+}
+
+TEST_F(PaintTest, SelectedValuesGetSeparateMarks)
+{
+    m_pCtrl->ModifyGridStyle(QCS_SELECTING, 0, FALSE);
+    m_pCtrl->SetSelection(2, 4, FALSE);
+    const CPixels px = Paint();
+    const CRect first = Cell(2, QCH_HEX), last = Cell(4, QCH_HEX);
+    const int y = first.top + 1;  // the marks' top row, above the glyphs
+    EXPECT_EQ(px.Runs(y, first.left - 2, last.right + 2, kCaret), 3);
+    const CRect firstChar = Cell(2, QCH_ASCII), lastChar = Cell(4, QCH_ASCII);
+    EXPECT_EQ(px.Runs(y, firstChar.left - 2, lastChar.right + 2, kCaret), 3);
+    // No mark on the address column, nor on unselected values.
+    EXPECT_EQ(px.Count(m_pCtrl->m_rcField[QCF_ADDRESS], kCaret), 0);
+    EXPECT_EQ(px.Count(Cell(5, QCH_HEX), kCaret), 0);
+    EXPECT_EQ(px.Count(Cell(1, QCH_HEX), kCaret), 0);
+}
+
+TEST_F(PaintTest, NameRowLinesWithoutSeparators)
+{
+    m_pCtrl->ModifyGridStyle(0, QCS_SEPARATORS, FALSE);
+    const CPixels px = Paint();
+    const CRect& hex = m_pCtrl->m_rcField[QCF_HEX];
+    const int xLine = hex.right;
+    // The short line between the names, and the line under the row.
+    EXPECT_EQ(px.At(xLine, hex.top - m_pCtrl->m_nRowHeight / 2), kSeparator);
+    EXPECT_EQ(px.At(hex.left + 2, hex.top - 1), kSeparator);
+    EXPECT_GT(px.Count(CRect(hex.left, hex.top - m_pCtrl->m_nRowHeight, hex.right, hex.top), kFieldName), 0);
+    // Nothing continues into the value rows.
+    EXPECT_EQ(px.Count(CRect(xLine, hex.top + 1, xLine + 1, hex.bottom), kSeparator), 0);
+
+    m_pCtrl->ModifyGridStyle(QCS_SEPARATORS, 0, FALSE);
+    const CPixels withLines = Paint();
+    EXPECT_EQ(withLines.Count(CRect(xLine, hex.top + 1, xLine + 1, hex.bottom), kSeparator), hex.Height() - 1);
+}
+
+TEST_F(PaintTest, LeftOutBarItemDrawsNothing)
+{
+    // A binary word item is wider than this bar: neither its label nor its value appears.
+    m_pCtrl->MoveWindow(0, 0, 150, 300);
+    m_pCtrl->SetGridStyle(QCS_BAR_BIN | QCS_WORD_DATA | QCS_FIELD_HEX, FALSE);
+    const CPixels px = Paint();
+    EXPECT_TRUE(m_pCtrl->m_rcBarItem[QCF_BIN].IsRectEmpty());
+    EXPECT_EQ(px.Count(m_pCtrl->m_rcBar, kConst), 0);
+    EXPECT_EQ(px.Count(m_pCtrl->m_rcBar, kBack), 0);
+    EXPECT_GT(px.Count(m_pCtrl->m_rcBar, ::GetSysColor(COLOR_BTNFACE)), 0);
+
+    // With room the item has its label, its value and the value's patch.
+    m_pCtrl->MoveWindow(0, 0, 640, 300);
+    const CPixels wide = Paint();
+    EXPECT_FALSE(m_pCtrl->m_rcBarItem[QCF_BIN].IsRectEmpty());
+    EXPECT_GT(wide.Count(m_pCtrl->m_rcBarItem[QCF_BIN], kBack), 0);
+    EXPECT_GT(wide.Count(m_pCtrl->m_rcBar, kConst), 0);
+}
+
+TEST_F(PaintTest, DisabledLook)
+{
+    m_pCtrl->ModifyGridStyle(QCS_SELECTING, 0, FALSE);
+    m_pCtrl->SetSelection(2, 9, FALSE);
+    m_pCtrl->EnableWindow(FALSE);
+    const CPixels px = Paint();
+    const CRect all(0, 0, px.Width(), px.Height());
+    for (COLORREF cr : { kCaret, kChanged, kConst, kAddress, kSeparator, kFieldName, kBack })
+        EXPECT_EQ(px.Count(all, cr), 0) << std::hex << cr;
+    EXPECT_GT(px.Count(Cell(3, QCH_HEX), kDisabledText), 0);
+    EXPECT_GT(px.Count(all, kDisabledBack), 0);
+    EXPECT_FALSE(m_pCtrl->m_wndScrollBar.IsWindowEnabled());
+
+    m_pCtrl->EnableWindow(TRUE);
+    const CPixels enabled = Paint();
+    EXPECT_GT(enabled.Count(Cell(3, QCH_HEX), kCaret), 0);
+    EXPECT_EQ(enabled.Count(all, kDisabledText), 0);
+    EXPECT_TRUE(m_pCtrl->m_wndScrollBar.IsWindowEnabled());
+}
+
+TEST_F(PaintTest, TooNarrowForOneValue)
+{
+    m_pCtrl->MoveWindow(0, 0, 60, 300);
+    const CPixels px = Paint();
+    EXPECT_EQ(px.Count(CRect(0, 0, px.Width(), px.Height()), kChanged), 0);
+    EXPECT_FALSE(m_pCtrl->m_wndScrollBar.IsWindowVisible());
+    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, 1);  // as the paint leaves it
+}
+
+TEST_F(PaintTest, ScrollBarFollowsTheRows)
+{
+    BYTE big[4096] = {};
+    m_pCtrl->SetData(sizeof(big), big, nullptr, FALSE);
+    Paint();
+    ASSERT_TRUE(m_pCtrl->m_wndScrollBar.IsWindowVisible());
+    int nMin = -1, nMax = -1;
+    m_pCtrl->m_wndScrollBar.GetScrollRange(&nMin, &nMax);
+    const int vpr = m_pCtrl->m_nValuesPerRow;
+    EXPECT_EQ(nMax, (4096 + vpr - 1) / vpr - m_pCtrl->m_nValuesPerPage / vpr);
+    CRect rcBar;
+    m_pCtrl->m_wndScrollBar.GetWindowRect(&rcBar);
+    m_pCtrl->ScreenToClient(&rcBar);
+    EXPECT_EQ(rcBar.right, m_pCtrl->m_rcValueArea.right);
+    EXPECT_EQ(rcBar.top, m_pCtrl->m_rcValueArea.top);
+    EXPECT_EQ(rcBar.Width(), ::GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetDlgCtrlID(), 100);
+    EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetStyle() & 0xFFFF000F, 0x50000005u);
+
+    m_pCtrl->AssumeLayout(vpr, m_pCtrl->m_nValuesPerPage);
+    m_pCtrl->SetTopIndex(vpr * 7, FALSE);
+    Paint();
+    EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetScrollPos(), 7);
+}
+
+TEST_F(PaintTest, EmptyBlockRepairsTheCaret)
+{
+    m_pCtrl->SetSelection(5, -1, FALSE);
+    m_pCtrl->SetData(0, m_data, nullptr, FALSE);  // leaves the old selection in place
+    int f, l;
+    m_pCtrl->GetSelection(f, l);
+    EXPECT_EQ(f, 5);
+    Paint();
+    m_pCtrl->GetSelection(f, l);
+    EXPECT_EQ(f, 0);
+    EXPECT_EQ(l, 0);
+}
+
+TEST_F(PaintTest, EraseBackgroundDrawsNothing)
+{
+    HDC hDC = ::GetDC(m_pCtrl->m_hWnd);
+    const RECT rc = { 0, 0, 20, 20 };
+    HBRUSH hBrush = ::CreateSolidBrush(RGB(1, 2, 3));
+    ::FillRect(hDC, &rc, hBrush);
+    EXPECT_NE(m_pCtrl->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC)), 0);
+    EXPECT_EQ(::GetPixel(hDC, 5, 5), RGB(1, 2, 3));
+    ::DeleteObject(hBrush);
+    ::ReleaseDC(m_pCtrl->m_hWnd, hDC);
+}
+
+TEST_F(PaintTest, TrackAndFocusFrames)
+{
+    Paint();
+    const CRect cell = Cell(3, QCH_HEX);
+    m_pCtrl->m_rcTrack = cell;
+    m_pCtrl->DrawTrackRect(TRUE, nullptr);
+    CPixels px = CPixels::Capture(m_pCtrl->m_hWnd);
+    EXPECT_EQ(px.At(cell.left, cell.top), kTrack);
+    EXPECT_EQ(px.At(cell.right - 1, cell.bottom - 1), kTrack);
+    EXPECT_EQ(px.Count(cell, kTrack), 2 * (cell.Width() + cell.Height()) - 4);
+
+    px = Paint();  // the paint draws it again
+    EXPECT_EQ(px.Count(cell, kTrack), 2 * (cell.Width() + cell.Height()) - 4);
+
+    m_pCtrl->DrawTrackRect(FALSE, nullptr);
+    EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    px = CPixels::Capture(m_pCtrl->m_hWnd);
+    EXPECT_EQ(px.Count(cell, kTrack), 0);
+    EXPECT_EQ(px.At(cell.left, cell.top), kBack);
+
+    // Without track-mouse nothing is framed.
+    m_pCtrl->m_rcTrack = cell;
+    m_pCtrl->SetTrackMouse(FALSE, FALSE);
+    px = Paint();
+    EXPECT_EQ(px.Count(cell, kTrack), 0);
+}
+
+TEST_F(PaintTest, BarValuesRedrawnOutsidePainting)
+{
+    Paint();
+    const CRect item = m_pCtrl->m_rcBarItem[QCF_HEX];
+    CPixels before = CPixels::Capture(m_pCtrl->m_hWnd);
+    m_pCtrl->SetColor(QCC_CONST_FG, RGB(1, 100, 200), FALSE);
+    m_pCtrl->DrawBarValues(nullptr, FALSE, 0x41);
+    CPixels after = CPixels::Capture(m_pCtrl->m_hWnd);
+    EXPECT_GT(before.Count(item, kConst), 0);
+    EXPECT_GT(after.Count(item, RGB(1, 100, 200)), 0);
+    EXPECT_EQ(after.Count(item, kConst), 0);
+    EXPECT_GT(after.Count(item, kBack), 0);  // the patch behind the value
+}
+
+TEST_F(PaintTest, NoGdiObjectsLeakAcrossPaints)
+{
+    m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_SEPARATORS | QCS_SELECTING, FALSE);
+    m_pCtrl->SetSelection(3, 40, FALSE);
+    Paint();
+    const int nBefore = testing_support::LiveGdiObjects();
+    ASSERT_GT(nBefore, 0);
+    for (int i = 0; i < 200; ++i)
+        Paint();
+    m_pCtrl->m_rcTrack = Cell(3, QCH_HEX);
+    m_pCtrl->DrawTrackRect(TRUE, nullptr);
+    m_pCtrl->DrawBarValues(nullptr, FALSE, -1);
+    m_pCtrl->DrawTrackRect(FALSE, nullptr);
+    EXPECT_EQ(testing_support::LiveGdiObjects(), nBefore);
+}
+
+TEST_F(PaintTest, OddInputsPaintWithoutHarm)
+{
+    // No font, a null block, extreme colours and sizes.
+    EXPECT_FALSE(m_pCtrl->SetGridFont(static_cast<const LOGFONTA*>(nullptr), FALSE));
+    m_pCtrl->SetData(100000, nullptr, nullptr, FALSE);
+    for (int i = 0; i < QCC_COUNT; ++i)
+        m_pCtrl->SetColor(i, 0xFFFFFFFF, FALSE);
+    m_pCtrl->SetGridStyle(0xFFFFFFFF, FALSE);
+    for (const CSize& size : { CSize(0, 0), CSize(1, 1), CSize(5000, 3000), CSize(3, 900) }) {
+        m_pCtrl->MoveWindow(0, 0, size.cx, size.cy);
+        Paint();
+    }
+    EXPECT_TRUE(m_pCtrl->IsWindow());
+}
+
+}  // namespace
+}  // namespace control_tests
