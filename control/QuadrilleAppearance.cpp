@@ -7,7 +7,10 @@ COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
         return 0;
     const COLORREF crOld = m_crColors[nIndex];
     m_crColors[nIndex] = cr;
-    if (bRedraw)
+    // The editor's colours go to an open editor; the grid itself does not draw them.
+    if (m_pEdit && nIndex >= QCC_EDIT_FG && nIndex <= QCC_ERROR_BG)
+        m_pEdit->SetEditColor(nIndex - QCC_EDIT_FG, cr, bRedraw);
+    else if (bRedraw)
         Redraw();
     return crOld;
 }

@@ -4,6 +4,7 @@
 
 namespace {
 constexpr char kClassName[] = "MFCQuadrilleCtrl";
+constexpr UINT kEditorId = 1;
 }
 
 BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
@@ -11,6 +12,10 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_ENABLE()
+    ON_NOTIFY(QEN_COMMIT, kEditorId, &CQuadrilleCtrl::OnEditCommit)
+    ON_NOTIFY(QEN_CANCEL, kEditorId, &CQuadrilleCtrl::OnEditCancel)
+    ON_NOTIFY(QEN_MOVE, kEditorId, &CQuadrilleCtrl::OnEditMove)
+    ON_NOTIFY(QEN_SWITCH_FIELD, kEditorId, &CQuadrilleCtrl::OnEditMove)
 END_MESSAGE_MAP()
 
 CQuadrilleCtrl::CQuadrilleCtrl()
@@ -114,14 +119,4 @@ void CQuadrilleCtrl::OnEnable(BOOL)
 {
     Default();
     Redraw();
-}
-
-BOOL CQuadrilleCtrl::CancelEdit()
-{
-    if (!m_pEdit)
-        return FALSE;
-    m_pEdit->DestroyWindow();
-    delete m_pEdit;
-    m_pEdit = nullptr;
-    return TRUE;
 }

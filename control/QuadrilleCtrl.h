@@ -7,6 +7,7 @@
 //
 // This is the one header a host includes.
 #include "core/Geometry.h"
+#include "ValueEdit.h"
 #include "core/GridCodes.h"
 #include "fw/Framework.h"
 
@@ -91,6 +92,12 @@ public:
     void SetNotifyWindow(HWND hWnd) { m_hNotifyWnd = hWnd; }
     BOOL IsNotifyEnabled() const { return m_hNotifyWnd != nullptr; }
     BOOL CancelEdit();
+    // Opens the in-place editor on value nIndex in part nPart (a QCH_ code); -1 keeps the
+    // index or part of the last edit. Nothing opens on a read-only value or outside the block.
+    void BeginEdit(int nIndex, int nPart);
+    // Takes the editor's value: an address moves the caret, any other part is reported with
+    // QCN_VALUE_CHANGED when its text changed. FALSE (editor left open) while out of range.
+    BOOL CommitEdit(UINT nValue, BOOL bClose);
 
     // Values and their texts. GetValue reads value nIndex from the data block (bFromData) or
     // the reference block, in byte order nOrder (QCO_...) with nBytes bytes (1-4, 0 for the
@@ -146,6 +153,9 @@ protected:
     int DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
 
+    afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEditCancel(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEditMove(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -196,7 +206,7 @@ protected:
 
     // Owned children and resources, and the notification window.
     CScrollBar m_wndScrollBar;
-    CWnd* m_pEdit = {};
+    CValueEdit* m_pEdit = {};
     HMENU m_hContextMenu = {};
     HWND m_hNotifyWnd = {};
 };

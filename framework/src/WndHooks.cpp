@@ -27,6 +27,18 @@ LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
 
+void CWnd::BindNextCreatedWindow()
+{
+    if (!t_hCbtHook)
+        t_hCbtHook = ::SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
+    t_pWndInit = this;
+}
+
+void CWnd::CancelBindNextCreatedWindow()
+{
+    t_pWndInit = nullptr;
+}
+
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT_PTR nIDorHMenu, LPVOID lpParam)
 {
@@ -48,12 +60,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (!PreCreateWindow(cs))
         return FALSE;
 
-    if (!t_hCbtHook)
-        t_hCbtHook = ::SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
-    t_pWndInit = this;
+    BindNextCreatedWindow();
     HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                   cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    t_pWndInit = nullptr;
+    CancelBindNextCreatedWindow();
     // A window whose creation failed after it was bound has been unbound again at WM_NCDESTROY.
     return hWnd != nullptr && m_hWnd == hWnd;
 }

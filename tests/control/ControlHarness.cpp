@@ -25,6 +25,36 @@ BOOL CNotifyHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CTestFrame::OnNotify(wParam, lParam, pResult);
 }
 
+void TypeText(HWND hWnd, const char* pszText)
+{
+    for (const char* p = pszText; *p; ++p)
+        ::PostMessageA(hWnd, WM_CHAR, static_cast<unsigned char>(*p), 1);
+    testing_support::Pump();
+}
+
+void PressKey(HWND hWnd, UINT nVirtKey)
+{
+    ::PostMessageA(hWnd, WM_KEYDOWN, nVirtKey, 1);
+    testing_support::Pump();
+}
+
+void SetModifiers(bool bCtrl, bool bShift)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    keys[VK_SHIFT] = bShift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+void ControlTest::ShowAndPaint()
+{
+    m_host.ShowWindow(SW_SHOW);
+    m_pCtrl->Invalidate(FALSE);
+    m_pCtrl->UpdateWindow();
+    testing_support::Pump();
+}
+
 void ControlTest::SetUp()
 {
     ASSERT_TRUE(m_host.CreateFrame(640, 400));
@@ -37,6 +67,7 @@ void ControlTest::SetUp()
 
 void ControlTest::TearDown()
 {
+    SetModifiers(false, false);
     delete m_pCtrl;
     m_host.DestroyWindow();
     testing_support::Pump();

@@ -16,6 +16,14 @@ constexpr UINT IDC_GRID = 1001;
 constexpr UINT IDD_GRID_DIALOG = 200;
 constexpr UINT IDR_GRID_MENU = 300;
 constexpr UINT IDR_EMPTY_MENU = 301;
+constexpr UINT IDD_OFFSET_DIALOG = 201;
+constexpr UINT IDC_OFFSET = 1032;
+
+// Input as the message loop delivers it: posted, then pumped through PreTranslateMessage.
+void TypeText(HWND hWnd, const char* pszText);
+void PressKey(HWND hWnd, UINT nVirtKey);
+// Ctrl and Shift as GetKeyState reports them while keys are posted.
+void SetModifiers(bool bCtrl, bool bShift);
 
 // Every WM_NOTIFY the host receives, with the header checked against the sender.
 class CNotifyHost : public testing_support::CTestFrame {
@@ -74,6 +82,15 @@ public:
     using CQuadrilleCtrl::MeasureFont;
     using CQuadrilleCtrl::m_wndScrollBar;
     using CQuadrilleCtrl::m_nSelLast;
+    using CQuadrilleCtrl::m_crColors;
+    HWND EditorWindow() const { return m_pEdit ? m_pEdit->m_hWnd : nullptr; }
+    CString EditorText() const
+    {
+        CString str;
+        if (m_pEdit)
+            m_pEdit->GetWindowText(str);
+        return str;
+    }
 
     // Rows as a layout of R values per row and P values per page would leave them.
     void AssumeLayout(int nValuesPerRow, int nValuesPerPage)
@@ -88,6 +105,8 @@ class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Shows the host and paints the control, so that the layout exists.
+    void ShowAndPaint();
 
     CNotifyHost m_host;
     CProbeCtrl* m_pCtrl = nullptr;

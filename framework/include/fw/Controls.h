@@ -20,3 +20,39 @@ public:
         return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
     }
 };
+
+class CEdit : public CWnd {
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+    {
+        return CWnd::Create("EDIT", nullptr, dwStyle, rect, pParentWnd, nID);
+    }
+    void GetSel(int& nStartChar, int& nEndChar) const
+    {
+        DWORD dwStart = 0, dwEnd = 0;
+        SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+        nStartChar = static_cast<int>(dwStart);
+        nEndChar = static_cast<int>(dwEnd);
+    }
+    void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE)
+    {
+        SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
+        if (!bNoScroll)
+            SendMessage(EM_SCROLLCARET);
+    }
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE)
+    {
+        SendMessage(EM_REPLACESEL, bCanUndo, reinterpret_cast<LPARAM>(lpszNewText));
+    }
+    void LimitText(int nChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars)); }
+};
+
+class CButton : public CWnd {
+public:
+    BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+    {
+        return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+    }
+    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+    void SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
+};

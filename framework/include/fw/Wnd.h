@@ -108,6 +108,11 @@ protected:
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const;
 
+    // Binds this object to the next window the thread creates (for windows that another API
+    // creates, such as dialogs); the cancel undoes a binding that did not happen.
+    void BindNextCreatedWindow();
+    static void CancelBindNextCreatedWindow();
+
     // Finds the first entry for message (with code and id for commands and notifications)
     // from this class up through its bases.
     const MessageEntry* FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const;

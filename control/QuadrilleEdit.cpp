@@ -1,0 +1,105 @@
+// Opening, committing and cancelling the in-place editor.
+#include "QuadrilleCtrl.h"
+
+namespace {
+constexpr UINT kEditorId = 1;
+constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
+
+// The editor's notation for a field kind.
+int NotationOf(int nField)
+{
+    switch (nField) {
+    case QCF_DEC: return QEB_DEC;
+    case QCF_BIN: return QEB_BIN;
+    case QCF_OCT: return QEB_OCT;
+    case QCF_ASCII: return QEB_ASCII;
+    default: return QEB_HEX;  // hexadecimal and the address
+    }
+}
+}  // namespace
+
+BOOL CQuadrilleCtrl::CancelEdit()
+{
+    if (!m_pEdit)
+        return FALSE;
+    CValueEdit* pEdit = m_pEdit;
+    m_pEdit = nullptr;
+    pEdit->DestroyWindow();
+    delete pEdit;
+    return TRUE;
+}
+
+void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
+{
+    CancelEdit();
+    if (nIndex >= 0)
+        m_nEditIndex = nIndex;
+    if (nPart >= 0)
+        m_nEditPart = nPart;
+    const int nField = PartField(m_nEditPart);
+    if (!m_hWnd || nField < QCF_ADDRESS || nField > QCF_ASCII)
+        return;
+    if ((m_dwGridStyle & QCS_READ_ONLY) && nField != QCF_ADDRESS)
+        return;
+    // An edit of a value the block does not have would be reported to the host as if it did.
+    if (m_nEditIndex < 0 || m_nEditIndex >= m_nValueCount)
+        return;
+    if (m_nEditPart > 0x10)
+        EnsureVisible(m_nEditIndex);
+
+    const CRect rcEdit = GetPartRect(m_nEditIndex, m_nEditPart);
+    auto* pEdit = new CValueEdit;
+    if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
+        delete pEdit;
+        return;
+    }
+    m_pEdit = pEdit;
+    pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.m_hObject), TRUE);
+    for (int i = QEC_EDIT_FG; i <= QEC_ERROR_BG; ++i)
+        pEdit->SetEditColor(i, m_crColors[QCC_EDIT_FG + i], i == QEC_ERROR_BG);
+
+    if (nField == QCF_ADDRESS) {
+        const UINT nFirst = static_cast<UINT>(m_nOffsetAddress);
+        pEdit->SetEditValue(nFirst + static_cast<UINT>(m_nEditIndex), QEB_HEX, QER_CUSTOM, nFirst,
+                            nFirst + static_cast<UINT>(m_nValueCount) - 1);
+    } else {
+        const int nRange = (m_dwGridStyle & QCS_WORD_DATA) ? QER_WORD : QER_BYTE;
+        pEdit->SetEditValue(static_cast<UINT>(GetValue(m_nEditIndex, TRUE, QCO_BY_STYLE, 0)), NotationOf(nField), nRange);
+    }
+    pEdit->SetFocus();
+    pEdit->SetSel(0, -1);
+}
+
+BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
+{
+    if (!m_pEdit || !m_pEdit->IsValueInRange())
+        return FALSE;
+    if (m_pEdit->IsModified()) {
+        if (PartField(m_nEditPart) == QCF_ADDRESS)
+            SetSelection(static_cast<int>(nValue - static_cast<UINT>(m_nOffsetAddress)), -1, TRUE);
+        else
+            SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue));
+    }
+    if (bClose) {
+        CancelEdit();
+        Redraw();
+    }
+    return TRUE;
+}
+
+void CQuadrilleCtrl::OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    CommitEdit(reinterpret_cast<NMVALUEEDIT*>(pNMHDR)->nValue, TRUE);
+    *pResult = 0;
+}
+
+void CQuadrilleCtrl::OnEditCancel(NMHDR*, LRESULT* pResult)
+{
+    CancelEdit();
+    *pResult = 0;
+}
+
+void CQuadrilleCtrl::OnEditMove(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+}

@@ -1,0 +1,176 @@
+#include "EditRules.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace qcore {
+
+namespace {
+// strtoul with a 32-bit unsigned long, as on Windows: an optional sign after the blanks, the
+// digits of the base, ULONG_MAX on overflow, a negative number taken modulo 2^32.
+std::uint32_t Strtoul32(const char* psz, int nRadix)
+{
+    while (std::isspace(static_cast<unsigned char>(*psz)))
+        ++psz;
+    const bool bNegative = *psz == '-';
+    if (*psz == '-' || *psz == '+')
+        ++psz;
+    if (nRadix == 16 && psz[0] == '0' && (psz[1] == 'x' || psz[1] == 'X') && std::isxdigit(static_cast<unsigned char>(psz[2])))
+        psz += 2;
+    std::uint64_t n = 0;
+    for (;; ++psz) {
+        const int c = std::toupper(static_cast<unsigned char>(*psz));
+        const int nDigit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
+        if (nDigit >= nRadix)
+            break;
+        n = n * static_cast<unsigned>(nRadix) + static_cast<unsigned>(nDigit);
+        if (n > 0xFFFFFFFFull)
+            return 0xFFFFFFFFu;
+    }
+    const auto u = static_cast<std::uint32_t>(n);
+    return bNegative ? 0u - u : u;
+}
+}  // namespace
+
+EditBounds EditRange(int nRangeKind, std::uint32_t nLow, std::uint32_t nHigh, EditBounds current)
+{
+    switch (nRangeKind) {
+    case QER_BYTE:
+        return { 0, 255 };
+    case QER_WORD:
+        return { 0, 65535 };
+    case QER_CUSTOM:
+        return nLow <= nHigh ? EditBounds{ nLow, nHigh } : EditBounds{ nHigh, nLow };
+    default:
+        return current;
+    }
+}
+
+int EditMaxChars(std::uint32_t nHigh, int nBase)
+{
+    unsigned nRadix = 0;
+    switch (nBase) {
+    case QEB_DEC: nRadix = 10; break;
+    case QEB_HEX: nRadix = 16; break;
+    case QEB_BIN: nRadix = 2; break;
+    case QEB_OCT: nRadix = 8; break;
+    case QEB_ASCII: return 1;
+    default: return 0;
+    }
+    int nDigits = 0;
+    for (std::uint32_t n = nHigh; n != 0; n /= nRadix)
+        ++nDigits;
+    return nDigits;
+}
+
+std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars)
+{
+    char sz[48];
+    switch (nBase) {
+    case QEB_DEC:
+        std::snprintf(sz, sizeof(sz), "%d", static_cast<int>(nValue));
+        return sz;
+    case QEB_HEX: {
+        char szFormat[16];
+        std::snprintf(szFormat, sizeof(szFormat), "%%.%dX", nMaxChars);
+        std::snprintf(sz, sizeof(sz), szFormat, nValue);
+        return sz;
+    }
+    case QEB_BIN: {
+        std::string str;
+        for (int nBit = 0; nBit < nMaxChars; ++nBit) {
+            if (nBit > 0 && nBit % 8 == 0)
+                str.insert(str.begin(), '-');
+            str.insert(str.begin(), nBit < 32 && ((nValue >> nBit) & 1u) ? '1' : '0');
+        }
+        return str;
+    }
+    case QEB_OCT:
+        std::snprintf(sz, sizeof(sz), "%o", nValue);
+        return sz;
+    case QEB_ASCII:
+        return std::string(1, nValue <= 31 ? '.' : static_cast<char>(nValue & 0xFF));
+    default:
+        return std::string();
+    }
+}
+
+std::uint32_t ParseEditText(const std::string& strText, int nBase)
+{
+    int nRadix = 0;
+    switch (nBase) {
+    case QEB_DEC: nRadix = 10; break;
+    case QEB_HEX: nRadix = 16; break;
+    case QEB_BIN: nRadix = 2; break;
+    case QEB_OCT: nRadix = 8; break;
+    case QEB_ASCII: return strText.empty() ? 0 : static_cast<unsigned char>(strText[0]);
+    default: return 0;
+    }
+    std::string strDigits = strText;
+    if (nBase == QEB_BIN) {
+        strDigits.clear();
+        for (char ch : strText) {
+            if (ch != '-')
+                strDigits += ch;
+        }
+    }
+    return Strtoul32(strDigits.c_str(), nRadix);
+}
+
+int EditTextLength(const std::string& strText, int nBase)
+{
+    int nLength = 0;
+    for (char ch : strText)
+        nLength += !(nBase == QEB_BIN && ch == '-');
+    return nLength;
+}
+
+bool EditAcceptsChar(char ch, int nBase)
+{
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    switch (nBase) {
+    case QEB_DEC: return c >= '0' && c <= '9';
+    case QEB_HEX: return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    case QEB_BIN: return c == '0' || c == '1';
+    case QEB_OCT: return c >= '0' && c <= '7';
+    default: return true;
+    }
+}
+
+int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift)
+{
+    switch (nVirtKey) {
+    case kVkTab: return bShift ? QEA_PREV_FIELD : QEA_NEXT_FIELD;
+    case kVkReturn: return QEA_COMMIT;
+    case kVkEscape: return QEA_CANCEL;
+    default: break;
+    }
+    if (!bCtrl)
+        return QEA_NONE;
+    switch (nVirtKey) {
+    case 'H': return QEA_HEX;
+    case 'D': return QEA_DEC;
+    case 'B': return QEA_BIN;
+    case 'O': return QEA_OCT;
+    case 'A': return QEA_ASCII;
+    default: return QEA_NONE;
+    }
+}
+
+int EditKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift, int nSelStart, int nSelEnd, int nTextLength)
+{
+    switch (nVirtKey) {
+    case kVkTab: return bShift ? QEA_PREV_FIELD : QEA_NEXT_FIELD;
+    case kVkPrior: return QEA_PAGE_UP;
+    case kVkNext: return QEA_PAGE_DOWN;
+    case kVkHome: return bCtrl ? QEA_ROW_START : QEA_NONE;
+    case kVkEnd: return bCtrl ? QEA_ROW_END : QEA_NONE;
+    case kVkUp: return QEA_UP;
+    case kVkDown: return QEA_DOWN;
+    case kVkLeft: return bCtrl || (nSelStart == 0 && nSelEnd == 0) ? QEA_LEFT : QEA_NONE;
+    case kVkRight: return bCtrl || (nSelStart >= nTextLength && nSelEnd == nSelStart) ? QEA_RIGHT : QEA_NONE;
+    default: return QEA_NONE;
+    }
+}
+
+}  // namespace qcore

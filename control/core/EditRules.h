@@ -1,0 +1,50 @@
+#pragma once
+// The value editor's text rules: bounds, lengths, texts, parsing, the character filter and
+// which keys end or move an edit.
+#include "EditCodes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qcore {
+
+struct EditBounds {
+    std::uint32_t nLow;
+    std::uint32_t nHigh;
+};
+// Byte and word kinds fix the bounds; custom bounds come in either order; any other kind keeps
+// the bounds held now.
+EditBounds EditRange(int nRangeKind, std::uint32_t nLow, std::uint32_t nHigh, EditBounds current);
+
+// The most characters a user may type for values up to nHigh in notation nBase.
+int EditMaxChars(std::uint32_t nHigh, int nBase);
+
+// The text SetEditValue shows: decimal "%d", hexadecimal zero-padded to nMaxChars digits,
+// binary with nMaxChars digits and a "-" before every eighth from the right, octal "%o",
+// character "." for codes up to 31.
+std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars);
+
+// The value of a text: strtoul in the notation's base (blanks skipped, stops at the first
+// non-digit, empty gives 0); binary skips its "-" separators so that a word's text reads
+// whole; a character gives its code.
+std::uint32_t ParseEditText(const std::string& strText, int nBase);
+
+// The characters that count against the length limit: binary separators do not.
+int EditTextLength(const std::string& strText, int nBase);
+
+// Whether a printable character may be typed in notation nBase (a-f count as A-F).
+bool EditAcceptsChar(char ch, int nBase);
+
+// Virtual-key codes the editor and the grid look at.
+constexpr unsigned kVkTab = 0x09, kVkReturn = 0x0D, kVkEscape = 0x1B;
+constexpr unsigned kVkPrior = 0x21, kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24;
+constexpr unsigned kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
+
+// The action of a key seen before dispatch (Tab, Enter, Escape, Ctrl+H/D/B/O/A), or QEA_NONE.
+int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift);
+
+// The action of a key the edit box received, given its selection and text length, or QEA_NONE
+// when the box handles the key itself.
+int EditKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift, int nSelStart, int nSelEnd, int nTextLength);
+
+}  // namespace qcore
