@@ -99,6 +99,24 @@ public:
     // QCN_VALUE_CHANGED when its text changed. FALSE (editor left open) while out of range.
     BOOL CommitEdit(UINT nValue, BOOL bClose);
 
+    // Tooltips: the format (empty: no tip) expanded for the value under the mouse.
+    void SetTooltipFormat(const CString& strFormat, BOOL bActivate = TRUE);
+    void SetTooltipFormat(UINT nStringId, BOOL bActivate = TRUE);
+    void ActivateTooltip(BOOL bActivate);
+    CToolTipCtrl* GetTooltipCtrl();
+    CString BuildTooltipText(int nIndex) const;
+    void UpdateTooltip();
+
+    // Keyboard navigation: a navigation action (QEA_...), from the editor after committing its
+    // value; a switch of the editor into a control-bar item; the order of the editable fields.
+    void MoveCaret(int nAction, BOOL bFromEditor, UINT nValue);
+    BOOL SwitchEditField(int nAction, BOOL bFromEditor);
+    int NextEditField(int nPart) const;
+    int PrevEditField(int nPart) const;
+
+    // The tooltip relay, the context menu on the right button, and the keyboard shortcuts.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     // Values and their texts. GetValue reads value nIndex from the data block (bFromData) or
     // the reference block, in byte order nOrder (QCO_...) with nBytes bytes (1-4, 0 for the
     // natural size). Bytes past the end of the block are never read: a value that would reach
@@ -153,9 +171,29 @@ protected:
     int DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
 
+    // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
+    void FollowPointer(CPoint pt);
+    BOOL IsPointerOverPart() const { return !m_rcTrack.IsRectEmpty(); }
+    void EnsureTooltip();
+    void ShowContextMenu(const MSG& msg);
+    // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
+    BOOL ScrollRows(UINT nCode);
+
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnEditCancel(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnEditMove(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEditSwitchField(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -206,6 +244,7 @@ protected:
 
     // Owned children and resources, and the notification window.
     CScrollBar m_wndScrollBar;
+    CToolTipCtrl m_wndToolTip;
     CValueEdit* m_pEdit = {};
     HMENU m_hContextMenu = {};
     HWND m_hNotifyWnd = {};

@@ -99,7 +99,3 @@ void CQuadrilleCtrl::OnEditCancel(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
-void CQuadrilleCtrl::OnEditMove(NMHDR*, LRESULT* pResult)
-{
-    *pResult = 0;
-}

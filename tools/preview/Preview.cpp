@@ -54,6 +54,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int nCmdShow)
     frame.m_grid.SetSpecialChar('.', FALSE);
     frame.m_grid.SetData(256, frame.m_data, frame.m_reference, TRUE);
     frame.m_grid.EnableNotify(TRUE);
+    frame.m_grid.SetTooltipFormat(
+        "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A", TRUE);
+    LOGFONTA lf = {};
+    lf.lfHeight = -11;
+    lstrcpyA(lf.lfFaceName, "Courier");
+    static CFont tipFont;
+    tipFont.CreateFontIndirect(&lf);
+    frame.m_grid.GetTooltipCtrl()->SetFont(&tipFont);
     frame.ShowWindow(nCmdShow);
     frame.m_grid.SetFocus();
     return AfxRunMessageLoop();

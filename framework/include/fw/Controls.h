@@ -2,6 +2,8 @@
 // Wrappers of the standard controls the components use.
 #include "fw/Wnd.h"
 
+#include <commctrl.h>
+
 class CScrollBar : public CWnd {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -55,4 +57,18 @@ public:
     }
     int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
     void SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
+};
+
+// The comctl32 tooltip. Tools are registered without subclassing: the owner relays the mouse
+// messages with RelayEvent.
+class CToolTipCtrl : public CWnd {
+public:
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
+    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool);
+    void UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool);
+    CString GetText(CWnd* pWnd, UINT_PTR nIDTool) const;
+    void Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, bActivate); }
+    void RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
+    int SetMaxTipWidth(int nWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, nWidth)); }
+    int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 };

@@ -1,0 +1,98 @@
+#include "Navigation.h"
+
+#include "EditCodes.h"
+#include "EditRules.h"
+#include "HitTest.h"
+
+#include <algorithm>
+
+namespace qcore {
+
+CaretMove MoveTarget(int nAction, int F, int R, int P, int N)
+{
+    if (R <= 0)
+        return { false, F };
+    long long b = F;
+    switch (nAction) {
+    case QEA_FIRST: b = 0; break;
+    case QEA_LAST: b = N - 1; break;
+    case QEA_ROW_START: b = static_cast<long long>(R) * (F / R); break;
+    case QEA_ROW_END: {
+        const long long nEnd = static_cast<long long>(R) * (F / R + 1) - 1;
+        b = nEnd < N ? nEnd : N - 1;
+        break;
+    }
+    case QEA_LEFT: b = F - 1LL; break;
+    case QEA_RIGHT: b = F + 1LL; break;
+    case QEA_UP: b = static_cast<long long>(F) - R; break;
+    case QEA_DOWN: b = static_cast<long long>(F) + R; break;
+    case QEA_PAGE_UP: b = F - static_cast<long long>(P) >= 0 ? F - static_cast<long long>(P) : F % R; break;
+    case QEA_PAGE_DOWN: b = static_cast<long long>(F) + P; break;
+    default: break;
+    }
+    if (b >= 0 && b < N)
+        return { true, static_cast<int>(b) };
+    if (b < 0)
+        return { false, 0 };
+    // Past the end: stay, and show the last value unless the caret is on the last row already.
+    const bool bLastRow = static_cast<long long>(R) * (F / R + 1) >= N;
+    return { false, bLastRow ? F : N - 1 };
+}
+
+int GridKeyAction(unsigned nVirtKey, bool bCtrl)
+{
+    switch (nVirtKey) {
+    case kVkPrior: return QEA_PAGE_UP;
+    case kVkNext: return QEA_PAGE_DOWN;
+    case kVkHome: return bCtrl ? QEA_FIRST : QEA_ROW_START;
+    case kVkEnd: return bCtrl ? QEA_LAST : QEA_ROW_END;
+    case kVkLeft: return QEA_LEFT;
+    case kVkRight: return QEA_RIGHT;
+    case kVkUp: return QEA_UP;
+    case kVkDown: return QEA_DOWN;
+    default: return QEA_NONE;
+    }
+}
+
+int NextField(int nPart, std::uint32_t dwStyle)
+{
+    int nTry = nPart;
+    for (int n = 0; n < 5; ++n) {
+        ++nTry;
+        if ((nTry & 0x0F) > 6)
+            nTry = (nTry & ~0x0F) + 2;
+        if (IsPartShown(dwStyle, nTry))
+            return nTry;
+    }
+    return nPart;
+}
+
+int PrevField(int nPart, std::uint32_t dwStyle)
+{
+    int nTry = nPart;
+    for (int n = 0; n < 5; ++n) {
+        --nTry;
+        if ((nTry & 0x0F) < 2)
+            nTry = (nTry & ~0x0F) + 6;
+        if (IsPartShown(dwStyle, nTry))
+            return nTry;
+    }
+    return nPart;
+}
+
+int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos)
+{
+    switch (nCode) {
+    case kSbLineUp: nPos -= 1; break;
+    case kSbLineDown: nPos += 1; break;
+    case kSbPageUp: nPos -= nPageRows; break;
+    case kSbPageDown: nPos += nPageRows; break;
+    case kSbThumbTrack: nPos = nTrackPos; break;
+    case kSbTop: nPos = nMin; break;
+    case kSbBottom: nPos = nMax < nMin ? nMin : nMax; break;
+    default: break;
+    }
+    return std::max(nMin, std::min(nPos, std::max(nMin, nMax)));
+}
+
+}  // namespace qcore

@@ -1,0 +1,60 @@
+#include "TooltipFormat.h"
+
+#include "GridCodes.h"
+#include "ValueFormat.h"
+
+namespace qcore {
+
+std::string ExpandTooltip(const std::string& strFormat, int nIndex, const TooltipSource& source)
+{
+    std::string strOut;
+    size_t nLineStart = 0;
+    bool bInCode = false;
+    int nOrder = QCO_BY_STYLE;
+    int nBytes = 0;
+    auto valueText = [&](int nKind) {
+        const int nValue = GetValue(source.pData, source.nByteCount, source.dwStyle, nIndex, nOrder, nBytes);
+        return FormatValue(nKind, nValue, nBytes, source.dwStyle, source.chSpecial);
+    };
+    for (const char c : strFormat) {
+        if (!bInCode) {
+            if (c == '%') {
+                bInCode = true;
+                nOrder = QCO_BY_STYLE;
+                nBytes = 0;
+            } else {
+                strOut += c;
+            }
+            continue;
+        }
+        switch (c) {
+        case '+': nOrder = QCO_HIGH_TO_LOW; continue;
+        case '-': nOrder = QCO_LOW_TO_HIGH; continue;
+        case '0': case '1': case '2': case '3': case '4': nBytes = c - '0'; continue;
+        case 'H': strOut += valueText(QCF_HEX); break;
+        case 'D': strOut += valueText(QCF_DEC); break;
+        case 'O': strOut += valueText(QCF_OCT); break;
+        case 'B': strOut += valueText(QCF_BIN); break;
+        case 'A': strOut += valueText(QCF_ASCII); break;
+        case 'R': {
+            const int nAddressBytes = nBytes ? nBytes : (source.nAddressDigits + 1) / 2;
+            strOut += FormatValue(QCF_ADDRESS, nIndex, nAddressBytes, source.dwStyle, source.chSpecial);
+            break;
+        }
+        case 'n':
+            strOut += "\r\n";
+            nLineStart = strOut.size();
+            break;
+        case 't':
+            strOut.append(4 - (strOut.size() - nLineStart) % 4, ' ');
+            break;
+        default:
+            strOut += c;
+            break;
+        }
+        bInCode = false;
+    }
+    return strOut;
+}
+
+}  // namespace qcore
