@@ -3,6 +3,8 @@
 
 #include "core/Navigation.h"
 
+#include <algorithm>
+
 BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
 {
     if (m_nEditPart > 0x10)
@@ -19,8 +21,10 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
             return FALSE;
         nTrack = si.nTrackPos;
     }
-    const int nPos = qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(), nMin, nMax,
-                                           m_nValuesPerPage / R, nTrack);
+    // The range is the last paint's; a block that shrank since must not be scrolled past.
+    const int nLastRow = m_nValueCount > 0 ? (m_nValueCount - 1) / R : 0;
+    const int nPos = std::min(nLastRow, qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(),
+                                                              nMin, nMax, m_nValuesPerPage / R, nTrack));
     m_wndScrollBar.SetScrollPos(nPos, TRUE);
     if (nPos * R != m_nTopIndex) {
         m_nTopIndex = nPos * R;

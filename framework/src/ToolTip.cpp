@@ -48,6 +48,7 @@ CString CToolTipCtrl::GetText(CWnd* pWnd, UINT_PTR nIDTool) const
     std::vector<char> buffer(4096, '\0');
     TOOLINFOA ti = ToolInfo(pWnd, nIDTool);
     ti.lpszText = buffer.data();
-    SendMessage(TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+    // Newer versions take the buffer's size in wParam and copy 80 characters without it.
+    SendMessage(TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
     return CString(buffer.data());
 }

@@ -55,6 +55,54 @@ void ControlTest::ShowAndPaint()
     testing_support::Pump();
 }
 
+BOOL CNotifyHost::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    m_entries.push_back({ { WM_COMMAND, LOWORD(wParam), static_cast<int>(lParam) }, nullptr, 0, wParam });
+    return CTestFrame::OnCommand(wParam, lParam);
+}
+
+void ControlTest::ArrangeGrid(int nValuesPerRow, int nRows)
+{
+    HDC hDC = ::GetDC(m_pCtrl->m_hWnd);
+    m_pCtrl->MeasureFont(hDC);
+    ::ReleaseDC(m_pCtrl->m_hWnd, hDC);
+    int cx = 50;
+    for (; cx < 4000; ++cx) {
+        m_pCtrl->LayoutGrid(CRect(0, 0, cx, 2000));
+        if (m_pCtrl->m_nValuesPerRow == nValuesPerRow)
+            break;
+    }
+    const int rh = m_pCtrl->m_nRowHeight;
+    const int cy = m_pCtrl->m_rcValueArea.top + rh / 4 + nRows * rh;
+    m_host.MoveWindow(0, 0, cx + 40, cy + 80);
+    m_pCtrl->MoveWindow(0, 0, cx, cy);
+    ShowAndPaint();
+    ASSERT_EQ(m_pCtrl->m_nValuesPerRow, nValuesPerRow);
+    ASSERT_EQ(m_pCtrl->m_nValuesPerPage, nValuesPerRow * nRows);
+}
+
+void ControlTest::MouseMove(CPoint pt)
+{
+    MouseAt(WM_MOUSEMOVE, pt);
+}
+
+void ControlTest::MouseAt(UINT nMessage, CPoint pt)
+{
+    // The pointer really goes there too, for the code that asks the system where it is.
+    CPoint ptScreen = pt;
+    m_pCtrl->ClientToScreen(&ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    testing_support::Pump();  // the system's own move comes first
+    ::PostMessageA(m_pCtrl->m_hWnd, nMessage, nMessage == WM_MOUSEMOVE ? 0 : MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    testing_support::Pump();
+}
+
+CPoint ControlTest::CenterOf(int nIndex, int nPart) const
+{
+    const CRect rc = m_pCtrl->GetPartRect(nIndex, nPart);
+    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
 void ControlTest::SetUp()
 {
     ASSERT_TRUE(m_host.CreateFrame(640, 400));

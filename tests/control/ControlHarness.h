@@ -43,6 +43,8 @@ public:
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Commands are logged too, as notices with code WM_COMMAND and the identifier as index.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };
 
 // The control with its protected state in view, and a stand-in for the first layout.
@@ -83,6 +85,8 @@ public:
     using CQuadrilleCtrl::m_wndScrollBar;
     using CQuadrilleCtrl::m_nSelLast;
     using CQuadrilleCtrl::m_crColors;
+    using CQuadrilleCtrl::m_bMouseTracked;
+    using CQuadrilleCtrl::m_bFocused;
     HWND EditorWindow() const { return m_pEdit ? m_pEdit->m_hWnd : nullptr; }
     CString EditorText() const
     {
@@ -107,6 +111,13 @@ protected:
     void TearDown() override;
     // Shows the host and paints the control, so that the layout exists.
     void ShowAndPaint();
+    // Sizes the control so that a paint gives exactly nValuesPerRow values in each of nRows
+    // whole rows, with the style and font it has now, then paints.
+    void ArrangeGrid(int nValuesPerRow, int nRows);
+    // Mouse input at client coordinates of the control, posted and pumped.
+    void MouseMove(CPoint pt);
+    void MouseAt(UINT nMessage, CPoint pt);
+    CPoint CenterOf(int nIndex, int nPart) const;
 
     CNotifyHost m_host;
     CProbeCtrl* m_pCtrl = nullptr;
