@@ -1,7 +1,6 @@
 // What a paint puts on the screen, read back pixel by pixel at places computed from the
 // measured font and the layout the paint left behind.
 #include "ControlHarness.h"
-#include "GdiCount.h"
 #include "Pixels.h"
 
 namespace control_tests {
@@ -247,7 +246,7 @@ TEST_F(PaintTest, NoGdiObjectsLeakAcrossPaints)
     m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_SEPARATORS | QCS_SELECTING, FALSE);
     m_pCtrl->SetSelection(3, 40, FALSE);
     Paint();
-    const int nBefore = testing_support::LiveGdiObjects();
+    const int nBefore = AfxGdiObjectCount();
     ASSERT_GT(nBefore, 0);
     for (int i = 0; i < 200; ++i)
         Paint();
@@ -255,7 +254,7 @@ TEST_F(PaintTest, NoGdiObjectsLeakAcrossPaints)
     m_pCtrl->DrawTrackRect(TRUE, nullptr);
     m_pCtrl->DrawBarValues(nullptr, FALSE, -1);
     m_pCtrl->DrawTrackRect(FALSE, nullptr);
-    EXPECT_EQ(testing_support::LiveGdiObjects(), nBefore);
+    EXPECT_EQ(AfxGdiObjectCount(), nBefore);
 }
 
 TEST_F(PaintTest, OddInputsPaintWithoutHarm)

@@ -1,7 +1,6 @@
 // A seeded random soak: thousands of keys, clicks, wheel notches, resizes and setter calls
 // against a live control, with the control's invariants checked after every step.
 #include "ControlHarness.h"
-#include "GdiCount.h"
 
 #include <random>
 
@@ -110,10 +109,10 @@ TEST_F(SoakTest, RandomInputKeepsTheInvariants)
     };
     runPass();
     ASSERT_FALSE(HasFatalFailure());
-    const int nGdiAfterFirst = testing_support::LiveGdiObjects();
+    const int nGdiAfterFirst = AfxGdiObjectCount();
     runPass();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(testing_support::LiveGdiObjects(), nGdiAfterFirst);
+    EXPECT_EQ(AfxGdiObjectCount(), nGdiAfterFirst);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "fw/Controls.h"
 #include "fw/DC.h"
+#include "fw/Diagnostics.h"
 #include "fw/Dialog.h"
 #include "fw/Exceptions.h"
 #include "fw/Gdi.h"

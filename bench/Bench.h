@@ -1,0 +1,7 @@
+#pragma once
+#include <cstddef>
+
+namespace bench {
+void RunPaintBenchmarks(size_t nLargeBytes);
+void RunInputBenchmarks(size_t nLargeBytes);
+}  // namespace bench
