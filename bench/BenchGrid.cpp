@@ -52,29 +52,4 @@ bool CBenchHost::Show(size_t nBytes, bool bReference)
     return true;
 }
 
-std::vector<DWORD> CaptureClient(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = rc.right;
-    bi.bmiHeader.biHeight = -rc.bottom;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HDC hDC = ::GetDC(hWnd);
-    HBITMAP hBitmap = ::CreateDIBSection(hDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HDC hMemDC = ::CreateCompatibleDC(hDC);
-    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
-    ::BitBlt(hMemDC, 0, 0, rc.right, rc.bottom, hDC, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + rc.right * rc.bottom);
-    ::SelectObject(hMemDC, hOld);
-    ::DeleteDC(hMemDC);
-    ::DeleteObject(hBitmap);
-    ::ReleaseDC(hWnd, hDC);
-    return pixels;
-}
-
 }  // namespace bench

@@ -35,7 +35,4 @@ private:
     void Release();
 };
 
-// A copy of the grid's client area, to tell whether two paints drew the same picture.
-std::vector<DWORD> CaptureClient(HWND hWnd);
-
 }  // namespace bench

@@ -26,9 +26,10 @@ double StepTimes(HWND hGrid, const std::function<void()>& step)
 // 0 when the last step's picture equals a full repaint of the same state.
 double StalePixels(HWND hGrid)
 {
-    const std::vector<DWORD> after = CaptureClient(hGrid);
+    int cx = 0, cy = 0;
+    const std::vector<COLORREF> after = AfxCaptureClient(hGrid, cx, cy);
     FullRepaint(hGrid);
-    const std::vector<DWORD> fresh = CaptureClient(hGrid);
+    const std::vector<COLORREF> fresh = AfxCaptureClient(hGrid, cx, cy);
     size_t nDiffer = 0;
     for (size_t i = 0; i < after.size() && i < fresh.size(); ++i)
         nDiffer += after[i] != fresh[i];

@@ -158,12 +158,14 @@ protected:
     void Redraw(BOOL bErase = FALSE);
     // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any.
     void SendNotify(UINT nCode, int nIndex, int nValue);
+    // Fills the record's header (this window, its current child identifier, nCode) and sends it.
+    void SendNotifyRecord(NMHDR& hdr, UINT nCode);
 
     // Painting: every paint lays out anew and draws into an offscreen bitmap.
     int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
     int PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled);
-    void PaintAddressField(CDC& dc, BOOL bDisabled);
-    void PaintValueField(CDC& dc, int nField, BOOL bDisabled);
+    // One column: the address field's row addresses or a value field's cells.
+    void PaintField(CDC& dc, int nField, BOOL bDisabled);
     void PaintScrollBar(CDC& dc);
     // One cell of field nField at rect's top-left; returns the right edge of its text.
     int DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);

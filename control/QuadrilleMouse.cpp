@@ -118,16 +118,11 @@ void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
     if (!m_hContextMenu || !IsPointerOverPart() || !IsValueCell(m_nHoverPart))
         return;
     HMENU hPopup = ::GetSubMenu(m_hContextMenu, 0);
-    if (m_hWnd && m_hNotifyWnd) {
-        NMQUADRILLEMENU nm = {};
-        nm.hdr.hwndFrom = m_hWnd;
-        nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-        nm.hdr.code = QCN_CONTEXT_MENU;
-        nm.hMenu = hPopup;
-        nm.nPart = m_nHoverPart;
-        nm.nIndex = m_nHoverIndex;
-        ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
-    }
+    NMQUADRILLEMENU nm = {};
+    nm.hMenu = hPopup;
+    nm.nPart = m_nHoverPart;
+    nm.nIndex = m_nHoverIndex;
+    SendNotifyRecord(nm.hdr, QCN_CONTEXT_MENU);
     if (!hPopup)
         return;
     // The menu needs the notification window as its owner: without one nothing is shown.

@@ -23,15 +23,21 @@ BOOL CQuadrilleCtrl::SetContextMenu(UINT nMenuId, BOOL bRedraw)
     return TRUE;
 }
 
-void CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
+void CQuadrilleCtrl::SendNotifyRecord(NMHDR& hdr, UINT nCode)
 {
     if (!m_hWnd || !m_hNotifyWnd)
         return;
+    hdr.hwndFrom = m_hWnd;
+    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    hdr.code = nCode;
+    // The answer is ignored; a target that no longer exists just gets nothing.
+    ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+}
+
+void CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
+{
     NMQUADRILLE nm = {};
-    nm.hdr.hwndFrom = m_hWnd;
-    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    nm.hdr.code = nCode;
     nm.nIndex = nIndex;
     nm.nValue = nValue;
-    ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+    SendNotifyRecord(nm.hdr, nCode);
 }

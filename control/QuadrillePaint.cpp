@@ -47,10 +47,10 @@ void CQuadrilleCtrl::OnPaint()
         PaintFieldNames(dcOff, rcNames, bDisabled);
 
         if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_nValuesPerRow != 0)
-            PaintAddressField(dcOff, bDisabled);
+            PaintField(dcOff, QCF_ADDRESS, bDisabled);
         for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
             if (m_dwGridStyle & FieldBit(f))
-                PaintValueField(dcOff, f, bDisabled);
+                PaintField(dcOff, f, bDisabled);
         }
         PaintScrollBar(dc);
         DrawTrackRect(TRUE, &dcOff);
@@ -124,30 +124,12 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
     return rcNames.bottom;
 }
 
-void CQuadrilleCtrl::PaintAddressField(CDC& dc, BOOL bDisabled)
-{
-    const CRect& rcColumn = m_rcField[QCF_ADDRESS];
-    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_ADDRESS_FG]);
-    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
-    CDCSelection selected(dc, pen.m_hObject);
-    if (m_dwGridStyle & QCS_SEPARATORS) {
-        dc.MoveTo(rcColumn.right, rcColumn.top);
-        dc.LineTo(rcColumn.right, rcColumn.bottom);
-    }
-    const int rh = m_nRowHeight;
-    const int nBottom = rcColumn.bottom - rh;
-    for (int i = m_nTopIndex, nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom;
-         i += m_nValuesPerRow, nRowTop += rh) {
-        DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i, FALSE,
-                 FALSE, bDisabled);
-    }
-    dc.SetTextColor(crOldText);
-}
-
-void CQuadrilleCtrl::PaintValueField(CDC& dc, int nField, BOOL bDisabled)
+void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
 {
     const CRect& rcColumn = m_rcField[nField];
-    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+    const bool bAddress = nField == QCF_ADDRESS;
+    const COLORREF crOldText =
+        dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
     CDCSelection selected(dc, pen.m_hObject);
     if (m_dwGridStyle & QCS_SEPARATORS) {
@@ -159,6 +141,13 @@ void CQuadrilleCtrl::PaintValueField(CDC& dc, int nField, BOOL bDisabled)
     const int nBottom = rcColumn.bottom - rh;
     int i = m_nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom; nRowTop += rh) {
+        if (bAddress) {
+            // One address a row: that of the row's first value.
+            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i,
+                     FALSE, FALSE, bDisabled);
+            i += m_nValuesPerRow;
+            continue;
+        }
         int x = rcColumn.left;
         for (int nColumn = 0; nColumn < m_nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
             const int nValue = GetValue(i, TRUE, QCO_BY_STYLE, 0);

@@ -6,6 +6,18 @@
 namespace qcore {
 
 namespace {
+// The base a notation's digits count in; 0 for the character notation and unknown ones.
+int RadixOf(int nBase)
+{
+    switch (nBase) {
+    case QEB_DEC: return 10;
+    case QEB_HEX: return 16;
+    case QEB_BIN: return 2;
+    case QEB_OCT: return 8;
+    default: return 0;
+    }
+}
+
 // strtoul with a 32-bit unsigned long, as on Windows: an optional sign after the blanks, the
 // digits of the base, ULONG_MAX on overflow, a negative number taken modulo 2^32.
 std::uint32_t Strtoul32(const char* psz, int nRadix)
@@ -48,15 +60,11 @@ EditBounds EditRange(int nRangeKind, std::uint32_t nLow, std::uint32_t nHigh, Ed
 
 int EditMaxChars(std::uint32_t nHigh, int nBase)
 {
-    unsigned nRadix = 0;
-    switch (nBase) {
-    case QEB_DEC: nRadix = 10; break;
-    case QEB_HEX: nRadix = 16; break;
-    case QEB_BIN: nRadix = 2; break;
-    case QEB_OCT: nRadix = 8; break;
-    case QEB_ASCII: return 1;
-    default: return 0;
-    }
+    if (nBase == QEB_ASCII)
+        return 1;
+    const auto nRadix = static_cast<unsigned>(RadixOf(nBase));
+    if (nRadix == 0)
+        return 0;
     int nDigits = 0;
     for (std::uint32_t n = nHigh; n != 0; n /= nRadix)
         ++nDigits;
@@ -97,15 +105,11 @@ std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars)
 
 std::uint32_t ParseEditText(const std::string& strText, int nBase)
 {
-    int nRadix = 0;
-    switch (nBase) {
-    case QEB_DEC: nRadix = 10; break;
-    case QEB_HEX: nRadix = 16; break;
-    case QEB_BIN: nRadix = 2; break;
-    case QEB_OCT: nRadix = 8; break;
-    case QEB_ASCII: return strText.empty() ? 0 : static_cast<unsigned char>(strText[0]);
-    default: return 0;
-    }
+    if (nBase == QEB_ASCII)
+        return strText.empty() ? 0 : static_cast<unsigned char>(strText[0]);
+    const int nRadix = RadixOf(nBase);
+    if (nRadix == 0)
+        return 0;
     std::string strDigits = strText;
     if (nBase == QEB_BIN) {
         strDigits.clear();

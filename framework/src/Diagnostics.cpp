@@ -1,7 +1,5 @@
 #include "fw/Diagnostics.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 int AfxGdiObjectCount()
@@ -31,4 +29,37 @@ long long AfxHeapBytesInUse()
         ::HeapUnlock(heaps[i]);
     }
     return nBytes;
+}
+
+std::vector<COLORREF> AfxCaptureClient(HWND hWnd, int& cx, int& cy)
+{
+    RECT rc = {};
+    ::GetClientRect(hWnd, &rc);
+    cx = rc.right;
+    cy = rc.bottom;
+    if (cx <= 0 || cy <= 0)
+        return {};
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HDC hWindowDC = ::GetDC(hWnd);
+    HBITMAP hBitmap = ::CreateDIBSection(hWindowDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
+    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
+    ::BitBlt(hMemDC, 0, 0, cx, cy, hWindowDC, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* pQuads = static_cast<const RGBQUAD*>(pBits);
+    std::vector<COLORREF> pixels(static_cast<size_t>(cx) * static_cast<size_t>(cy));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB(pQuads[i].rgbRed, pQuads[i].rgbGreen, pQuads[i].rgbBlue);
+    ::SelectObject(hMemDC, hOld);
+    ::DeleteDC(hMemDC);
+    ::DeleteObject(hBitmap);
+    ::ReleaseDC(hWnd, hWindowDC);
+    return pixels;
 }

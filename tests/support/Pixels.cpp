@@ -1,5 +1,7 @@
 #include "Pixels.h"
 
+#include "fw/Diagnostics.h"
+
 #include <algorithm>
 
 namespace testing_support {
@@ -14,34 +16,7 @@ CPixels CPixels::Paint(HWND hWnd)
 CPixels CPixels::Capture(HWND hWnd)
 {
     CPixels pixels;
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    pixels.m_cx = rc.right;
-    pixels.m_cy = rc.bottom;
-    if (pixels.m_cx <= 0 || pixels.m_cy <= 0)
-        return pixels;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = pixels.m_cx;
-    bi.bmiHeader.biHeight = -pixels.m_cy;  // top-down
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HDC hWindowDC = ::GetDC(hWnd);
-    HBITMAP hBitmap = ::CreateDIBSection(hWindowDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
-    HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
-    ::BitBlt(hMemDC, 0, 0, pixels.m_cx, pixels.m_cy, hWindowDC, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    const auto* pQuads = static_cast<const RGBQUAD*>(pBits);
-    pixels.m_pixels.resize(static_cast<size_t>(pixels.m_cx) * pixels.m_cy);
-    for (size_t i = 0; i < pixels.m_pixels.size(); ++i)
-        pixels.m_pixels[i] = RGB(pQuads[i].rgbRed, pQuads[i].rgbGreen, pQuads[i].rgbBlue);
-    ::SelectObject(hMemDC, hOld);
-    ::DeleteDC(hMemDC);
-    ::DeleteObject(hBitmap);
-    ::ReleaseDC(hWnd, hWindowDC);
+    pixels.m_pixels = AfxCaptureClient(hWnd, pixels.m_cx, pixels.m_cy);
     return pixels;
 }
 
