@@ -4,7 +4,6 @@
 
 namespace {
 constexpr char kClassName[] = "MFCQuadrilleCtrl";
-constexpr UINT kEditorId = 1;
 }
 
 BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)

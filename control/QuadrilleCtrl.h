@@ -141,6 +141,10 @@ public:
     void DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex);
 
 protected:
+    // Child identifiers of the in-place editor and the scroll bar.
+    static constexpr UINT kEditorId = 1;
+    static constexpr UINT kScrollBarId = 100;
+
     void PreSubclassWindow() override;
 
     void UpdateDigits();

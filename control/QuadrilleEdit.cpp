@@ -2,7 +2,6 @@
 #include "QuadrilleCtrl.h"
 
 namespace {
-constexpr UINT kEditorId = 1;
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
 
 // The editor's notation for a field kind.

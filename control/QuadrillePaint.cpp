@@ -8,7 +8,6 @@
 #include <cstring>
 
 namespace {
-constexpr UINT kScrollBarId = 100;
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
 }  // namespace
 
