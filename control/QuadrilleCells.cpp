@@ -14,29 +14,27 @@ int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, int nValue,
 int CQuadrilleCtrl::DrawTextCell(CDC& dc, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
                                  BOOL bDisabled)
 {
-    const int cw = m_nCharWidth, rh = m_nRowHeight;
-    const int nRight = rect.left + dc.GetTextExtent(strText).cx;
-    if (!bDisabled) {
-        if (bFill)
-            dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_crColors[QCC_DATA_BG]);
-        if (bSelected)
-            dc.FillSolidRect(CRect(rect.left + cw / 2 + 1, rect.top + 1, nRight - cw / 2 - 2, rect.top + rh - 1),
-                             m_crColors[QCC_CARET_BG]);
-    }
-    dc.TextOut(rect.left, rect.top, strText);
-    return nRight;
+    // The mark covers the digits with half a character of margin, less a pixel or two.
+    const int cw = m_nCharWidth;
+    return DrawMarkedText(dc, rect, strText, 0, cw / 2 + 1, cw / 2 + 2, bFill, bSelected, bDisabled);
 }
 
 int CQuadrilleCtrl::DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled)
 {
-    const int cw = m_nCharWidth, rh = m_nRowHeight;
-    const CString strText = GetCellText(QCF_ASCII, nValue);
-    const int nRight = rect.left + dc.GetTextExtent(strText).cx + 1;
+    // One pixel wider than its text; the mark covers exactly the character between the blanks.
+    const int cw = m_nCharWidth;
+    return DrawMarkedText(dc, rect, GetCellText(QCF_ASCII, nValue), 1, cw, cw + 1, bFill, bSelected, bDisabled);
+}
+
+int CQuadrilleCtrl::DrawMarkedText(CDC& dc, const CRect& rect, const CString& strText, int nExtra, int nMarkLeft,
+                                   int nMarkRight, BOOL bFill, BOOL bSelected, BOOL bDisabled)
+{
+    const int nRight = rect.left + dc.GetTextExtent(strText).cx + nExtra;
     if (!bDisabled) {
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_crColors[QCC_DATA_BG]);
         if (bSelected)
-            dc.FillSolidRect(CRect(rect.left + cw, rect.top + 1, nRight - cw - 1, rect.top + rh - 1),
+            dc.FillSolidRect(CRect(rect.left + nMarkLeft, rect.top + 1, nRight - nMarkRight, rect.top + m_nRowHeight - 1),
                              m_crColors[QCC_CARET_BG]);
     }
     dc.TextOut(rect.left, rect.top, strText);
@@ -67,7 +65,7 @@ void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
     CDCSelection font(dc, m_font.m_hObject);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
     // While an editor sits on a bar item, the bar keeps showing what is being edited.
-    const bool bBarEditing = m_pEdit && m_nEditPart < 0x10;
+    const bool bBarEditing = m_pEdit && IsBarPart(m_nEditPart);
     if (nIndex != -1 || !bBarEditing) {
         if (nIndex == -1)
             nIndex = GetCurrentIndex();

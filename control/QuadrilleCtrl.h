@@ -175,6 +175,10 @@ protected:
     int DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
     int DrawTextCell(CDC& dc, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected, BOOL bDisabled);
     int DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
+    // What both draw: the background patch, the selection mark inset by nMarkLeft and nMarkRight
+    // from the text's ends, and the text; the right edge is the text's width plus nExtra.
+    int DrawMarkedText(CDC& dc, const CRect& rect, const CString& strText, int nExtra, int nMarkLeft, int nMarkRight,
+                       BOOL bFill, BOOL bSelected, BOOL bDisabled);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
 
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.

@@ -43,7 +43,7 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     // An edit of a value the block does not have would be reported to the host as if it did.
     if (m_nEditIndex < 0 || m_nEditIndex >= m_nValueCount)
         return;
-    if (m_nEditPart > 0x10)
+    if (IsCellPart(m_nEditPart))
         EnsureVisible(m_nEditIndex);
 
     const CRect rcEdit = GetPartRect(m_nEditIndex, m_nEditPart);

@@ -6,11 +6,6 @@
 #include "core/Navigation.h"
 
 namespace {
-bool KeyDown(int nVirtKey)
-{
-    return (::GetKeyState(nVirtKey) & 0x8000) != 0;
-}
-
 // The control-bar item a field action opens the editor in.
 int BarPartOf(int nAction)
 {
@@ -50,8 +45,8 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
 
     if (pMsg->message == WM_KEYDOWN) {
         const unsigned nKey = static_cast<unsigned>(pMsg->wParam);
-        const bool bCtrl = KeyDown(VK_CONTROL);
-        const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, KeyDown(VK_SHIFT));
+        const bool bCtrl = AfxIsKeyDown(VK_CONTROL);
+        const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, AfxIsKeyDown(VK_SHIFT));
         if (bCtrl && nAction >= QEA_HEX) {
             SwitchEditField(nAction, FALSE);
             return TRUE;
@@ -68,7 +63,7 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
 
 void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 {
-    const int nAction = qcore::GridKeyAction(nChar, KeyDown(VK_CONTROL));
+    const int nAction = qcore::GridKeyAction(nChar, AfxIsKeyDown(VK_CONTROL));
     if (nAction == QEA_NONE) {
         Default();
         return;

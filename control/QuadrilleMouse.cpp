@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-bool IsValueCell(int nPart)
-{
-    return nPart > QCH_ADDRESS && nPart <= QCH_ASCII;
-}
-}  // namespace
-
 void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
     CClientDC dc(this);
@@ -20,7 +13,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     m_nHoverPart = HitTest(pt, m_nHoverIndex);
     m_rcTrack = GetPartRect(m_nHoverIndex, m_nHoverPart);
 
-    if (m_bDragSelecting && IsPointerOverPart() && IsValueCell(m_nHoverPart)) {
+    if (m_bDragSelecting && IsPointerOverPart() && IsValueCellPart(m_nHoverPart)) {
         const int nFirst = std::min(m_nHoverIndex, m_nSelAnchor);
         const int nLast = std::max(m_nHoverIndex, m_nSelAnchor);
         if (nFirst != m_nSelFirst || nLast != m_nSelLast) {
@@ -30,7 +23,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
         }
     }
     DrawTrackRect(TRUE, &dc);
-    if ((m_dwGridStyle & QCS_BAR_MASK) && (m_nHoverPart == QCH_NONE || m_nHoverPart > 0x10))
+    if ((m_dwGridStyle & QCS_BAR_MASK) && (m_nHoverPart == QCH_NONE || IsCellPart(m_nHoverPart)))
         DrawBarValues(&dc, FALSE, -1);
 
     // One leave report while the pointer is over this control in an active thread.
@@ -63,7 +56,7 @@ LRESULT CQuadrilleCtrl::OnMouseLeave(WPARAM, LPARAM)
 
 void CQuadrilleCtrl::OnLButtonDown(UINT, CPoint)
 {
-    if (IsPointerOverPart() && IsValueCell(m_nHoverPart)) {
+    if (IsPointerOverPart() && IsValueCellPart(m_nHoverPart)) {
         CancelEdit();
         SetSelection(m_nHoverIndex, -1, TRUE);
         m_bDragSelecting = IsSelecting();
@@ -96,7 +89,7 @@ void CQuadrilleCtrl::OnLButtonDblClk(UINT, CPoint)
             Redraw();
     }
     const bool bAllowed = IsPointerOverPart() && (!IsReadOnly() || PartField(m_nHoverPart) == QCF_ADDRESS);
-    if (IsValueCell(m_nHoverPart))
+    if (IsValueCellPart(m_nHoverPart))
         SetSelection(m_nHoverIndex, -1, TRUE);
     if (!bAllowed) {
         Default();
@@ -115,7 +108,7 @@ void CQuadrilleCtrl::OnRButtonDown(UINT, CPoint)
 
 void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
 {
-    if (!m_hContextMenu || !IsPointerOverPart() || !IsValueCell(m_nHoverPart))
+    if (!m_hContextMenu || !IsPointerOverPart() || !IsValueCellPart(m_nHoverPart))
         return;
     HMENU hPopup = ::GetSubMenu(m_hContextMenu, 0);
     NMQUADRILLEMENU nm = {};

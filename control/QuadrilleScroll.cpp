@@ -7,7 +7,7 @@
 
 BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
 {
-    if (m_nEditPart > 0x10)
+    if (IsCellPart(m_nEditPart))
         CancelEdit();  // a cell editor would be left over another value
     const int R = m_nValuesPerRow;
     if (R <= 0 || !m_wndScrollBar.m_hWnd)

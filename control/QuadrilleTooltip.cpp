@@ -65,7 +65,7 @@ void CQuadrilleCtrl::UpdateTooltip()
         m_nTipIndex = -1;
         return;
     }
-    if (m_nHoverIndex >= 0 && m_nHoverPart > QCH_ADDRESS) {
+    if (m_nHoverIndex >= 0 && IsValueCellPart(m_nHoverPart)) {
         if (m_nHoverIndex == m_nTipIndex) {
             m_wndToolTip.Activate(TRUE);
             return;

@@ -2,13 +2,6 @@
 
 #include "core/EditRules.h"
 
-namespace {
-bool KeyDown(int nVirtKey)
-{
-    return (::GetKeyState(nVirtKey) & 0x8000) != 0;
-}
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CValueEdit, CEdit)
     ON_WM_CHAR()
     ON_WM_KEYDOWN()
@@ -110,8 +103,8 @@ LRESULT CValueEdit::NotifyParent(int nAction)
 BOOL CValueEdit::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN) {
-        const int nAction = qcore::PreTranslatedKeyAction(static_cast<unsigned>(pMsg->wParam), KeyDown(VK_CONTROL),
-                                                          KeyDown(VK_SHIFT));
+        const int nAction = qcore::PreTranslatedKeyAction(static_cast<unsigned>(pMsg->wParam), AfxIsKeyDown(VK_CONTROL),
+                                                          AfxIsKeyDown(VK_SHIFT));
         if (nAction != QEA_NONE) {
             NotifyParent(nAction);
             return TRUE;
@@ -138,7 +131,7 @@ void CValueEdit::OnKeyDown(UINT nChar, UINT, UINT)
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     const int nAction =
-        qcore::EditKeyAction(nChar, KeyDown(VK_CONTROL), KeyDown(VK_SHIFT), nStart, nEnd, m_strText.GetLength());
+        qcore::EditKeyAction(nChar, AfxIsKeyDown(VK_CONTROL), AfxIsKeyDown(VK_SHIFT), nStart, nEnd, m_strText.GetLength());
     if (nAction == QEA_NONE) {
         Default();
         return;

@@ -61,6 +61,8 @@ constexpr int QCH_ASCII = 0x16;
 constexpr int PartField(int nPart) { return (nPart & 0x0F) - 1; }
 constexpr bool IsCellPart(int nPart) { return nPart >= QCH_ADDRESS && nPart <= QCH_ASCII; }
 constexpr bool IsBarPart(int nPart) { return nPart >= QCH_BAR_ADDRESS && nPart <= QCH_BAR_ASCII; }
+// A cell of a value field, hexadecimal to character (not the address).
+constexpr bool IsValueCellPart(int nPart) { return nPart > QCH_ADDRESS && nPart <= QCH_ASCII; }
 
 // Colour indices.
 constexpr int QCC_CONST_FG = 0;

@@ -1,5 +1,7 @@
 #include "fw/DC.h"
 
+#include "HandleMap.h"
+
 #include "fw/Wnd.h"
 
 #include <memory>
@@ -122,15 +124,12 @@ CPaintDC::~CPaintDC()
     ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->m_hWnd : nullptr, ::GetDC(pWnd ? pWnd->m_hWnd : nullptr))
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
 {
+    Attach(::GetDC(m_hWnd));
 }
 
 CClientDC::~CClientDC()
 {
     ::ReleaseDC(m_hWnd, Detach());
-}
-
-CWindowDC::CWindowDC(CWnd* pWnd) : CClientDC(pWnd ? pWnd->m_hWnd : nullptr, ::GetWindowDC(pWnd ? pWnd->m_hWnd : nullptr))
-{
 }

@@ -31,20 +31,11 @@ HWND CDialog::CreateFromTemplate(HWND hWndParent)
     return hWnd;
 }
 
-BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
-{
-    m_nIDTemplate = nIDTemplate;
-    m_pParentWnd = pParentWnd;
-    m_bModal = false;
-    return CreateFromTemplate(pParentWnd ? pParentWnd->m_hWnd : nullptr) != nullptr;
-}
-
 INT_PTR CDialog::DoModal()
 {
     HWND hWndParent = m_pParentWnd ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
     if (hWndParent)
         hWndParent = ::GetAncestor(hWndParent, GA_ROOT);
-    m_bModal = true;
     m_bEnded = false;
     m_nModalResult = -1;
     const bool bParentEnabled = hWndParent && ::IsWindowEnabled(hWndParent);
@@ -62,20 +53,15 @@ INT_PTR CDialog::DoModal()
     }
     if (m_hWnd)
         DestroyWindow();
-    m_bModal = false;
     return m_nModalResult;
 }
 
 void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
-    if (m_bModal) {
-        m_bEnded = true;
-        if (m_hWnd)
-            ShowWindow(SW_HIDE);
-    } else if (m_hWnd) {
-        DestroyWindow();
-    }
+    m_bEnded = true;
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

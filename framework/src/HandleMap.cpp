@@ -54,8 +54,6 @@ CurrentMessage*& AfxCurrentMessage()
     return t_pCurrent;
 }
 
-void AfxDeleteTempDCs();
-
 void AfxDeleteTempMap()
 {
     handle_map::DeleteTemporaries();

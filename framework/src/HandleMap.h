@@ -21,3 +21,6 @@ struct CurrentMessage {
     LPARAM lParam;
 };
 CurrentMessage*& AfxCurrentMessage();
+
+// Frees the temporary DC objects CDC::FromHandle made (DC.cpp).
+void AfxDeleteTempDCs();

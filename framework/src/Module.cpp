@@ -1,28 +1,14 @@
 #include "fw/Module.h"
 
-namespace {
-HINSTANCE g_hInstance;
-HINSTANCE g_hResource;
-}
-
+// The program's own module holds the code and the resources.
 HINSTANCE AfxGetInstanceHandle()
 {
-    return g_hInstance ? g_hInstance : ::GetModuleHandleA(nullptr);
+    return ::GetModuleHandleA(nullptr);
 }
 
 HINSTANCE AfxGetResourceHandle()
 {
-    return g_hResource ? g_hResource : AfxGetInstanceHandle();
-}
-
-void AfxSetInstanceHandle(HINSTANCE hInstance)
-{
-    g_hInstance = hInstance;
-}
-
-void AfxSetResourceHandle(HINSTANCE hResource)
-{
-    g_hResource = hResource;
+    return AfxGetInstanceHandle();
 }
 
 BOOL AfxRegisterClass(WNDCLASSA* pWndClass)

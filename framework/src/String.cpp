@@ -41,12 +41,6 @@ void CString::MakeUpper()
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
 }
 
-void CString::MakeLower()
-{
-    for (char& ch : m_str)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-}
-
 CString& CString::TrimLeft()
 {
     size_t n = 0;

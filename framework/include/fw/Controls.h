@@ -42,21 +42,6 @@ public:
         if (!bNoScroll)
             SendMessage(EM_SCROLLCARET);
     }
-    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE)
-    {
-        SendMessage(EM_REPLACESEL, bCanUndo, reinterpret_cast<LPARAM>(lpszNewText));
-    }
-    void LimitText(int nChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars)); }
-};
-
-class CButton : public CWnd {
-public:
-    BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
-    {
-        return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
-    }
-    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-    void SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
 };
 
 // The comctl32 tooltip. Tools are registered without subclassing: the owner relays the mouse

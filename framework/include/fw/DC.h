@@ -1,6 +1,6 @@
 #pragma once
 // Device contexts. CDC draws through m_hDC and measures through m_hAttribDC (the same handle
-// unless a subclass borrows another DC's). CPaintDC, CClientDC and CWindowDC take a window's
+// unless a subclass borrows another DC's). CPaintDC and CClientDC take a window's
 // DC and give it back when they end; CDCSelection puts back what it selected.
 #include "fw/Gdi.h"
 #include "fw/Geometry.h"
@@ -43,7 +43,6 @@ public:
     int SetMapMode(int nMode) { return ::SetMapMode(m_hDC, nMode); }
     CPoint SetWindowOrg(int x, int y);
     void LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
-    void DPtoLP(LPRECT lpRect) const { ::DPtoLP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
 
     BOOL TextOut(int x, int y, const CString& str) { return ::TextOutA(m_hDC, x, y, str, str.GetLength()); }
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat) { return ::DrawTextA(m_hDC, str, str.GetLength(), lpRect, nFormat); }
@@ -94,18 +93,12 @@ private:
     HWND m_hWnd;
 };
 
-// A DC of a window's client area (CClientDC) or of the whole window (CWindowDC), released at the end.
+// A DC of a window's client area, released at the end.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
 
-protected:
-    CClientDC(HWND hWnd, HDC hDC) : m_hWnd(hWnd) { Attach(hDC); }
+private:
     HWND m_hWnd;
-};
-
-class CWindowDC : public CClientDC {
-public:
-    explicit CWindowDC(CWnd* pWnd);
 };

@@ -10,8 +10,6 @@ public:
     // Shows the dialog modally; returns the code given to EndDialog, or -1 when the dialog
     // could not be created.
     virtual INT_PTR DoModal();
-    // Creates the dialog modeless.
-    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 
     virtual BOOL OnInitDialog() { return TRUE; }
@@ -28,7 +26,6 @@ protected:
 private:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
     HWND CreateFromTemplate(HWND hWndParent);
-    bool m_bModal = false;
     bool m_bEnded = false;
     int m_nModalResult = -1;
 };

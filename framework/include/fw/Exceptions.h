@@ -16,17 +16,7 @@ public:
     CString GetErrorMessage() const override { return "A required resource was unavailable."; }
 };
 
-// A failure of a file operation, with the file's name and the system's error code.
-class CFileException : public CException {
-public:
-    CFileException(DWORD dwError, LPCTSTR pszFileName) : m_dwError(dwError), m_strFileName(pszFileName) {}
-    CString GetErrorMessage() const override;
-    DWORD m_dwError;
-    CString m_strFileName;
-};
-
 [[noreturn]] void AfxThrowResourceException();
-[[noreturn]] void AfxThrowFileException(DWORD dwError, LPCTSTR pszFileName);
 
 // Reports whatever a message handler let escape, so that no exception crosses a window procedure.
 void AfxReportCurrentException();

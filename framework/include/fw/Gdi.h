@@ -12,7 +12,6 @@ public:
 
     HGDIOBJ m_hObject = nullptr;
 
-    HGDIOBJ GetSafeHandle() const { return m_hObject; }
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     BOOL DeleteObject();
@@ -51,15 +50,5 @@ class CRgn : public CGdiObject {
 public:
     BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
     BOOL CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
-    int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode)
-    {
-        return ::CombineRgn(*this, *pRgn1, *pRgn2, nCombineMode);
-    }
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
-};
-
-class CPalette : public CGdiObject {
-public:
-    BOOL CreatePalette(const LOGPALETTE* lpLogPalette) { return Attach(::CreatePalette(lpLogPalette)); }
-    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
 };

@@ -2,6 +2,12 @@
 // The one message loop of the layer, used by the application, by modal dialogs and by tests.
 #include <windows.h>
 
+// Whether a key (VK_CONTROL, VK_SHIFT, ...) is down as the message being handled saw it.
+inline bool AfxIsKeyDown(int nVirtKey)
+{
+    return (::GetKeyState(nVirtKey) & 0x8000) != 0;
+}
+
 // Accelerators translated for the thread's messages, on behalf of hWndTarget (none when null).
 void AfxSetAccelerators(HWND hWndTarget, HACCEL hAccel);
 

@@ -4,8 +4,6 @@
 
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
-void AfxSetInstanceHandle(HINSTANCE hInstance);
-void AfxSetResourceHandle(HINSTANCE hResource);
 
 // Registers a window class; a class of that name that this module registered already counts as success.
 BOOL AfxRegisterClass(WNDCLASSA* pWndClass);

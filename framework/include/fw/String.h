@@ -49,7 +49,6 @@ public:
     int Find(char ch, int nStart = 0) const;
     int Find(LPCTSTR pszSub, int nStart = 0) const;
     void MakeUpper();
-    void MakeLower();
     CString& TrimLeft();
     CString& TrimRight();
     CString& Trim() { TrimRight(); return TrimLeft(); }
