@@ -2,7 +2,7 @@
 // the track frame and the focus frame, all into one offscreen bitmap.
 #include "QuadrilleCtrl.h"
 
-#include "OffscreenDC.h"
+#include "fw/OffscreenDC.h"
 #include "core/Layout.h"
 
 #include <cstring>

@@ -1,21 +1,17 @@
 #include "fw/DC.h"
 
 #include "HandleMap.h"
+#include "TempMap.h"
 
 #include "fw/Wnd.h"
 
-#include <memory>
-#include <unordered_map>
-
 namespace {
-thread_local std::unordered_map<HDC, std::unique_ptr<CDC>> t_temporaryDCs;
+thread_local TempMap<HDC, CDC> t_temporaryDCs;
 }
 
 void AfxDeleteTempDCs()
 {
-    for (auto& entry : t_temporaryDCs)
-        entry.second->Detach();
-    t_temporaryDCs.clear();
+    t_temporaryDCs.Clear();
 }
 
 CDC::~CDC()
@@ -26,14 +22,7 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!hDC)
-        return nullptr;
-    std::unique_ptr<CDC>& slot = t_temporaryDCs[hDC];
-    if (!slot) {
-        slot = std::make_unique<CDC>();
-        slot->Attach(hDC);
-    }
-    return slot.get();
+    return t_temporaryDCs.Get(hDC);
 }
 
 BOOL CDC::Attach(HDC hDC)

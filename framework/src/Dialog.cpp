@@ -1,7 +1,10 @@
 #include "fw/Dialog.h"
 
+#include "fw/Exceptions.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
@@ -10,7 +13,18 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
     if (message != WM_INITDIALOG)
         return FALSE;
     auto* pDialog = static_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    return pDialog ? pDialog->OnInitDialog() : TRUE;
+    if (!pDialog)
+        return TRUE;
+    bool bFailed = true;
+    const BOOL bFocus = AfxCallGuarded<BOOL>(FALSE, [&] {
+        const BOOL bResult = pDialog->OnInitDialog();
+        bFailed = false;
+        return bResult;
+    });
+    // A dialog that could not initialise is not shown half made.
+    if (bFailed)
+        pDialog->EndDialog(-1);
+    return bFocus;
 }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -31,6 +45,13 @@ HWND CDialog::CreateFromTemplate(HWND hWndParent)
     return hWnd;
 }
 
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    return CreateFromTemplate(pParentWnd ? pParentWnd->m_hWnd : nullptr) != nullptr;
+}
+
 INT_PTR CDialog::DoModal()
 {
     HWND hWndParent = m_pParentWnd ? m_pParentWnd->m_hWnd : ::GetActiveWindow();
@@ -41,19 +62,19 @@ INT_PTR CDialog::DoModal()
     const bool bParentEnabled = hWndParent && ::IsWindowEnabled(hWndParent);
     if (bParentEnabled)
         ::EnableWindow(hWndParent, FALSE);
-    if (CreateFromTemplate(hWndParent)) {
+    if (HWND hWnd = CreateFromTemplate(hWndParent)) {
         if (!m_bEnded)
             ShowWindow(SW_SHOW);
-        while (!m_bEnded && AfxPumpMessage()) {
-        }
+        // Ends with EndDialog, with the window (its owner may destroy it) or with WM_QUIT.
+        AfxRunModalLoop(hWnd, [this] { return m_bEnded; });
     }
-    if (bParentEnabled) {
+    if (bParentEnabled && ::IsWindow(hWndParent)) {
         ::EnableWindow(hWndParent, TRUE);
         ::SetActiveWindow(hWndParent);
     }
     if (m_hWnd)
         DestroyWindow();
-    return m_nModalResult;
+    return m_bEnded ? m_nModalResult : -1;
 }
 
 void CDialog::EndDialog(int nResult)
@@ -64,6 +85,30 @@ void CDialog::EndDialog(int nResult)
         ShowWindow(SW_HIDE);
 }
 
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (CUserException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // Keyboard navigation among the controls (Tab, arrows, Enter, Escape, mnemonics).
@@ -72,4 +117,31 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
         return FALSE;
     return ::IsDialogMessageA(m_hWnd, pMsg);
+}
+
+HWND CDataExchange::PrepareCtrl(int nIDC)
+{
+    HWND hWndCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+    if (!hWndCtrl)
+        AfxThrowResourceException();
+    m_hWndLastControl = hWndCtrl;
+    m_bEditLastControl = FALSE;
+    return hWndCtrl;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    HWND hWndCtrl = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return hWndCtrl;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_bSaveAndValidate && m_hWndLastControl) {
+        ::SetFocus(m_hWndLastControl);
+        if (m_bEditLastControl)
+            ::SendMessageA(m_hWndLastControl, EM_SETSEL, 0, -1);
+    }
+    AfxThrowUserException();
 }

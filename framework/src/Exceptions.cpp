@@ -2,9 +2,18 @@
 
 #include <exception>
 
+namespace {
+thread_local bool t_bReporting;
+
+void ShowError(LPCTSTR lpszText)
+{
+    ::MessageBoxA(::GetActiveWindow(), lpszText, nullptr, MB_OK | MB_ICONEXCLAMATION);
+}
+}  // namespace
+
 void CException::ReportError() const
 {
-    ::MessageBoxA(::GetActiveWindow(), GetErrorMessage(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    ShowError(GetErrorMessage());
 }
 
 void AfxThrowResourceException()
@@ -12,16 +21,28 @@ void AfxThrowResourceException()
     throw new CResourceException;
 }
 
+void AfxThrowUserException()
+{
+    throw new CUserException;
+}
+
 void AfxReportCurrentException()
 {
+    const bool bShow = !t_bReporting;
+    t_bReporting = true;
     try {
         throw;
     } catch (CException* e) {
-        e->ReportError();
+        if (bShow)
+            e->ReportError();
         e->Delete();
     } catch (const std::exception& e) {
-        ::MessageBoxA(::GetActiveWindow(), e.what(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+        if (bShow)
+            ShowError(e.what());
     } catch (...) {
-        ::MessageBoxA(::GetActiveWindow(), "An unexpected error occurred.", nullptr, MB_OK | MB_ICONEXCLAMATION);
+        if (bShow)
+            ShowError("An unexpected error occurred.");
     }
+    if (bShow)
+        t_bReporting = false;
 }

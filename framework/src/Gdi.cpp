@@ -1,5 +1,9 @@
 #include "fw/Gdi.h"
 
+#include "fw/Module.h"
+
+#include <cstring>
+
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
     if (!hObject || m_hObject)
@@ -23,12 +27,40 @@ BOOL CGdiObject::DeleteObject()
     return bDeleted;
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont)
+BOOL CGdiObject::Replace(HGDIOBJ hNew)
 {
-    return Attach(::CreateFontIndirectA(lpLogFont));
+    if (!hNew)
+        return FALSE;
+    DeleteObject();
+    m_hObject = hNew;
+    return TRUE;
+}
+
+BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, HDC hDC)
+{
+    HDC hScreen = hDC ? hDC : ::GetDC(nullptr);
+    LOGFONTA lf = {};
+    // nPointSize is in tenths of a point.
+    lf.lfHeight = -::MulDiv(nPointSize, ::GetDeviceCaps(hScreen, LOGPIXELSY), 720);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, lpszFaceName ? lpszFaceName : "", LF_FACESIZE);
+    if (!hDC)
+        ::ReleaseDC(nullptr, hScreen);
+    return CreateFontIndirect(&lf);
 }
 
 int CFont::GetLogFont(LOGFONTA* pLogFont) const
 {
     return m_hObject ? ::GetObjectA(m_hObject, sizeof(LOGFONTA), pLogFont) : 0;
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource)
+{
+    return Replace(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
+}
+
+int CPalette::GetEntryCount() const
+{
+    WORD nEntries = 0;
+    return m_hObject && ::GetObjectA(m_hObject, sizeof(nEntries), &nEntries) ? nEntries : 0;
 }

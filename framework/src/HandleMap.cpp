@@ -1,5 +1,6 @@
 #include "HandleMap.h"
 
+#include "fw/Menu.h"
 #include "fw/Wnd.h"
 
 #include <memory>
@@ -58,4 +59,5 @@ void AfxDeleteTempMap()
 {
     handle_map::DeleteTemporaries();
     AfxDeleteTempDCs();
+    AfxDeleteTempMenus();
 }

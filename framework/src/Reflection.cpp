@@ -1,5 +1,6 @@
 // Routing of WM_COMMAND and WM_NOTIFY: a child's own notification goes back to the child first
 // (reflection), then to the parent's table.
+#include "fw/CmdUI.h"
 #include "fw/Wnd.h"
 
 BOOL CWnd::ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -39,18 +40,17 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
     const UINT nID = LOWORD(wParam);
-    // Menus send code 0 and accelerators code 1: both are plain commands.
-    const UINT nCode = hWndCtrl ? HIWORD(wParam) : CN_COMMAND;
-    LRESULT lResult = 0;
-    if (hWndCtrl && ReflectChildNotify(hWndCtrl, WM_COMMAND, wParam, lParam, &lResult))
+    if (hWndCtrl) {
+        LRESULT lResult = 0;
+        if (ReflectChildNotify(hWndCtrl, WM_COMMAND, wParam, lParam, &lResult))
+            return TRUE;
+        return OnCmdMsg(nID, HIWORD(wParam), nullptr, nullptr);
+    }
+    // Menus send code 0 and accelerators code 1: both are plain commands, and an accelerator
+    // of a command its update handler disables does nothing.
+    if (!AfxIsCommandEnabled(this, nID))
         return TRUE;
-    return OnCmdMsg(nID, nCode, wParam, lParam, &lResult);
-}
-
-BOOL CWnd::OnCmdMsg(UINT nID, UINT nCode, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    const MessageEntry* pEntry = FindMessageEntry(WM_COMMAND, nCode, nID);
-    return pEntry && pEntry->pfnHandler(this, wParam, lParam, pResult);
+    return OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

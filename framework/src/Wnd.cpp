@@ -21,6 +21,8 @@ LPCTSTR DefaultWindowClass()
 }
 }  // namespace
 
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
 CWnd::~CWnd()
 {
     if (m_hWnd && handle_map::Lookup(m_hWnd) == this)
@@ -189,36 +191,6 @@ LRESULT CWnd::Default()
     if (!pCurrent || pCurrent->hWnd != m_hWnd)
         return 0;
     return DefWindowProc(pCurrent->message, pCurrent->wParam, pCurrent->lParam);
-}
-
-const MessageMap* CWnd::GetThisMessageMap()
-{
-    static const MessageEntry entries[] = { { 0, 0, 0, 0, nullptr } };
-    static const MessageMap map = { nullptr, entries };
-    return &map;
-}
-
-const MessageMap* CWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
-const MessageEntry* CWnd::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const
-{
-    const bool bCommand = nMessage == WM_COMMAND || nMessage == WM_NOTIFY;
-    const bool bReflected = nMessage == WM_REFLECT_BASE + WM_COMMAND || nMessage == WM_REFLECT_BASE + WM_NOTIFY;
-    for (const MessageMap* pMap = GetMessageMap(); pMap; pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : nullptr) {
-        for (const MessageEntry* pEntry = pMap->pEntries; pEntry->pfnHandler; ++pEntry) {
-            if (pEntry->nMessage != nMessage)
-                continue;
-            if ((bCommand || bReflected) && pEntry->nCode != nCode)
-                continue;
-            if (bCommand && (nID < pEntry->nID || nID > pEntry->nLastID))
-                continue;
-            return pEntry;
-        }
-    }
-    return nullptr;
 }
 
 CWnd* CWnd::GetOwner() const

@@ -16,13 +16,12 @@ LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
         CWnd* pWnd = t_pWndInit;
         t_pWndInit = nullptr;
         HWND hWnd = reinterpret_cast<HWND>(wParam);
-        try {
+        AfxCallGuarded(0, [&] {
             pWnd->Attach(hWnd);
             pWnd->HookProcedure(hWnd);
             pWnd->PreSubclassWindow();
-        } catch (...) {
-            AfxReportCurrentException();
-        }
+            return 0;
+        });
     }
     return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
@@ -77,13 +76,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CurrentMessage current = { hWnd, message, wParam, lParam };
     CurrentMessage* pOuter = AfxCurrentMessage();
     AfxCurrentMessage() = &current;
-    LRESULT lResult = 0;
-    try {
-        lResult = pWnd->WindowProc(message, wParam, lParam);
-    } catch (...) {
-        AfxReportCurrentException();
-    }
+    bool bFailed = true;
+    const LRESULT lResult = AfxCallGuarded<LRESULT>(0, [&] {
+        const LRESULT lHandled = pWnd->WindowProc(message, wParam, lParam);
+        bFailed = false;
+        return lHandled;
+    });
     AfxCurrentMessage() = pOuter;
+    // A paint that failed would otherwise be asked for again at once, for ever.
+    if (bFailed && message == WM_PAINT)
+        ::ValidateRect(hWnd, nullptr);
 
     if (message == WM_NCDESTROY && handle_map::Lookup(hWnd) == pWnd) {
         pWnd->Detach();

@@ -1,5 +1,6 @@
 // What a paint puts on the screen, read back pixel by pixel at places computed from the
 // measured font and the layout the paint left behind.
+#include "Diagnostics.h"
 #include "ControlHarness.h"
 #include "Pixels.h"
 

@@ -1,5 +1,6 @@
 // A seeded random soak: thousands of keys, clicks, wheel notches, resizes and setter calls
 // against a live control, with the control's invariants checked after every step.
+#include "Diagnostics.h"
 #include "ControlHarness.h"
 
 #include <random>

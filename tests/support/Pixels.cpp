@@ -1,6 +1,6 @@
 #include "Pixels.h"
 
-#include "fw/Diagnostics.h"
+#include "Diagnostics.h"
 
 #include <algorithm>
 

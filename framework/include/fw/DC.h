@@ -1,7 +1,8 @@
 #pragma once
 // Device contexts. CDC draws through m_hDC and measures through m_hAttribDC (the same handle
 // unless a subclass borrows another DC's). CPaintDC and CClientDC take a window's
-// DC and give it back when they end; CDCSelection puts back what it selected.
+// DC and give it back when they end; CDCSelection puts back what it selected, CDCState the
+// whole state of the DC.
 #include "fw/Gdi.h"
 #include "fw/Geometry.h"
 #include "fw/String.h"
@@ -28,7 +29,15 @@ public:
     BOOL DeleteDC();
     virtual BOOL IsPrinting() const { return m_bPrinting; }
 
+    int SaveDC() { return ::SaveDC(m_hDC); }
+    BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
     HGDIOBJ SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObject); }
+    HPALETTE SelectPalette(const CPalette* pPalette, BOOL bForceBackground)
+    {
+        return ::SelectPalette(m_hDC, pPalette ? static_cast<HPALETTE>(*pPalette) : nullptr, bForceBackground);
+    }
+    UINT RealizePalette() { return ::RealizePalette(m_hDC); }
+    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
     HGDIOBJ SelectObject(const CGdiObject* pObject) { return ::SelectObject(m_hDC, pObject->m_hObject); }
     int SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr); }
     int SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr, nMode); }
@@ -66,10 +75,13 @@ protected:
     bool m_bOwnsDC = false;  // made by CreateCompatibleDC: deleted at the end
 };
 
-// Selects a GDI object into a DC for the life of this object.
+// Selects a GDI object (owned by a wrapper or borrowed) into a DC for the life of this object.
 class CDCSelection {
 public:
     CDCSelection(CDC& dc, HGDIOBJ hObject) : m_dc(dc), m_hOld(hObject ? dc.SelectObject(hObject) : nullptr) {}
+    CDCSelection(CDC& dc, const CGdiObject& object) : CDCSelection(dc, object.m_hObject) {}
+    template <class THandle>
+    CDCSelection(CDC& dc, CGdiHandle<THandle> handle) : CDCSelection(dc, static_cast<HGDIOBJ>(handle.m_hObject)) {}
     ~CDCSelection()
     {
         if (m_hOld)
@@ -81,6 +93,23 @@ public:
 private:
     CDC& m_dc;
     HGDIOBJ m_hOld;
+};
+
+// Saves the whole state of a DC (objects, colours, modes, clipping) and restores it at the end.
+class CDCState {
+public:
+    explicit CDCState(CDC& dc) : m_dc(dc), m_nSaved(dc.SaveDC()) {}
+    ~CDCState()
+    {
+        if (m_nSaved)
+            m_dc.RestoreDC(m_nSaved);
+    }
+    CDCState(const CDCState&) = delete;
+    CDCState& operator=(const CDCState&) = delete;
+
+private:
+    CDC& m_dc;
+    int m_nSaved;
 };
 
 class CPaintDC : public CDC {

@@ -16,7 +16,29 @@ public:
     CString GetErrorMessage() const override { return "A required resource was unavailable."; }
 };
 
-[[noreturn]] void AfxThrowResourceException();
+// An operation that has already told the user why it stopped (a failed data exchange).
+class CUserException : public CException {
+public:
+    CString GetErrorMessage() const override { return CString(); }
+    void ReportError() const override {}
+};
 
-// Reports whatever a message handler let escape, so that no exception crosses a window procedure.
+[[noreturn]] void AfxThrowResourceException();
+[[noreturn]] void AfxThrowUserException();
+
+// Reports whatever a handler let escape, in the standard message box. A fault raised while that
+// box is showing (a paint that throws again, say) is dropped, so the report is never re-entered.
 void AfxReportCurrentException();
+
+// Every entry point from the system (window and dialog procedures, hooks, timer callbacks)
+// runs its handler through this guard, so that no exception crosses into the system's code.
+template <class TResult, class TFunction>
+TResult AfxCallGuarded(TResult failResult, TFunction&& fn)
+{
+    try {
+        return fn();
+    } catch (...) {
+        AfxReportCurrentException();
+        return failResult;
+    }
+}

@@ -1,6 +1,12 @@
 #pragma once
-// The one message loop of the layer, used by the application, by modal dialogs and by tests.
+// The one message loop of the layer, used by the application, modal dialogs, menus and tests.
+// Every queued message goes through PreTranslateMessage of its window and each parent up to
+// the top-level window (where a frame applies its accelerators), then translation and
+// dispatch. When the queue has emptied after a message, the idle handlers run and the
+// temporary objects made by FromHandle are freed, in modal loops as in the outer one.
 #include <windows.h>
+
+#include <functional>
 
 // Whether a key (VK_CONTROL, VK_SHIFT, ...) is down as the message being handled saw it.
 inline bool AfxIsKeyDown(int nVirtKey)
@@ -8,15 +14,20 @@ inline bool AfxIsKeyDown(int nVirtKey)
     return (::GetKeyState(nVirtKey) & 0x8000) != 0;
 }
 
-// Accelerators translated for the thread's messages, on behalf of hWndTarget (none when null).
-void AfxSetAccelerators(HWND hWndTarget, HACCEL hAccel);
+// Idle handlers (the update of tool bars and status bars, for example), run in the order
+// they were added. The cookie removes one again.
+using AfxIdleHandler = std::function<void()>;
+UINT_PTR AfxAddIdleHandler(AfxIdleHandler fnIdle);
+void AfxRemoveIdleHandler(UINT_PTR nCookie);
+// Runs the idle handlers, then frees the temporary objects.
+void AfxIdle();
 
-// One queued message: PreTranslateMessage from its window up through its parents, then the
-// accelerators, then translation and dispatch.
+// One queued message, pre-translated, translated and dispatched.
 void AfxProcessMessage(MSG& msg);
-// Waits for one message and processes it; FALSE when it was WM_QUIT (which is put back).
-BOOL AfxPumpMessage();
-// Processes everything queued now, then frees the temporary window objects.
+// Runs until fnDone (when given) says so or hWndAlive (when given) no longer exists: TRUE.
+// WM_QUIT ends it too and is put back for the loop outside: FALSE.
+BOOL AfxRunModalLoop(HWND hWndAlive, const std::function<bool()>& fnDone);
+// Processes everything queued now, then runs the idle step.
 void AfxPumpPending();
 // Runs until WM_QUIT; returns its exit code.
 int AfxRunMessageLoop();

@@ -8,16 +8,19 @@
 //   END_MESSAGE_MAP()
 //
 // Every entry binds to a small function that unpacks wParam and lParam into the typed handler.
+// Any command target has a table; only windows receive window messages through it.
 #include <windows.h>
 
-class CWnd;
+class CCmdTarget;
+class CCmdUI;
 class CScrollBar;
 
 // Marks a message handler in a class declaration.
 #define afx_msg
 
-// Returns TRUE when the message was handled and *pResult holds its result.
-using MessageHandler = BOOL (*)(CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+// Returns TRUE when the message was handled and *pResult holds its result. For command
+// entries wParam is the command's identifier and lParam the CCmdUI of an update.
+using MessageHandler = BOOL (*)(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
 struct MessageEntry {
     UINT nMessage;  // WM_..., or a reflected message (WM_REFLECT_BASE + WM_...)
@@ -37,8 +40,10 @@ constexpr UINT WM_REFLECT_BASE = 0xBC00;
 // All WM_CTLCOLOR... messages reflect as this one, with lParam holding the CTLCOLOR_... kind.
 constexpr UINT WM_REFLECT_CTLCOLOR = WM_REFLECT_BASE + 0x0019;
 
-// Notification code of a menu or accelerator command.
-constexpr UINT CN_COMMAND = 0;
+// Notification code of a menu or accelerator command, and of the update pass that asks a
+// command's handlers whether it is enabled, checked or relabelled.
+constexpr int CN_COMMAND = 0;
+constexpr int CN_UPDATE_COMMAND_UI = -1;
 
 #define DECLARE_MESSAGE_MAP()                         \
 protected:                                            \
@@ -61,15 +66,17 @@ protected:                                            \
         return &map;                                                          \
     }
 
-// The function behind one entry; `call` is an expression over pThis, wParam and lParam.
-#define AFX_ENTRY(msg, code, id, lastId, call)                                            \
+// The function behind one entry; `handled` is a BOOL expression over pThis, wParam and
+// lParam that says whether the entry handled the message.
+#define AFX_ENTRY_EX(msg, code, id, lastId, handled)                                      \
     { msg, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId),     \
-      [](CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT* pResult) -> BOOL {            \
-          ThisClass* pThis = static_cast<ThisClass*>(pWnd);                               \
+      [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, LRESULT* pResult) -> BOOL {   \
+          ThisClass* pThis = static_cast<ThisClass*>(pTarget);                            \
           (void)pThis; (void)wParam; (void)lParam; (void)pResult;                         \
-          call;                                                                           \
-          return TRUE;                                                                    \
+          return (handled);                                                               \
       } },
+// An entry whose handler always handles the message; `call` is any expression.
+#define AFX_ENTRY(msg, code, id, lastId, call) AFX_ENTRY_EX(msg, code, id, lastId, ((call), TRUE))
 
 #define AFX_POINT_LPARAM CPoint(lParam)
 
@@ -92,13 +99,26 @@ protected:                                            \
 #define ON_WM_LBUTTONDBLCLK()   AFX_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, pThis->OnLButtonDblClk(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
 #define ON_WM_RBUTTONDOWN()     AFX_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, pThis->OnRButtonDown(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
 #define ON_WM_MOUSEWHEEL()      AFX_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, *pResult = pThis->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), AFX_POINT_LPARAM))
-#define ON_WM_VSCROLL()         AFX_ENTRY(WM_VSCROLL, 0, 0, 0, pThis->OnVScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
+// The position is the 16 bits the system gives, zero-extended; ranges past 65,535 read the
+// 32-bit nTrackPos with GetScrollInfo instead.
+#define ON_WM_VSCROLL()         AFX_ENTRY(WM_VSCROLL, 0, 0, 0, pThis->OnVScroll(LOWORD(wParam), static_cast<UINT>(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
+#define ON_WM_INITMENUPOPUP()   AFX_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), static_cast<BOOL>(HIWORD(lParam))))
+#define ON_WM_MENUSELECT()      AFX_ENTRY(WM_MENUSELECT, 0, 0, 0, pThis->OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
+#define ON_WM_CLOSE()           AFX_ENTRY(WM_CLOSE, 0, 0, 0, pThis->OnClose())
 
 // Commands (menu items, accelerators, control notifications through WM_COMMAND).
 #define ON_COMMAND(id, fn)               AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (pThis->*(fn))())
-#define ON_COMMAND_RANGE(id, idLast, fn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (pThis->*(fn))(LOWORD(wParam)))
+#define ON_COMMAND_RANGE(id, idLast, fn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, (pThis->*(fn))(static_cast<UINT>(wParam)))
+// BOOL handler(UINT nID): FALSE lets the command go on to the next handler.
+#define ON_COMMAND_EX(id, fn)            AFX_ENTRY_EX(WM_COMMAND, CN_COMMAND, id, id, (pThis->*(fn))(static_cast<UINT>(wParam)))
+#define ON_COMMAND_EX_RANGE(id, idLast, fn) AFX_ENTRY_EX(WM_COMMAND, CN_COMMAND, id, idLast, (pThis->*(fn))(static_cast<UINT>(wParam)))
+// void handler(CCmdUI* pCmdUI): enables, checks or relabels the command's menu item or button.
+#define ON_UPDATE_COMMAND_UI(id, fn)     AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, (pThis->*(fn))(reinterpret_cast<CCmdUI*>(lParam)))
+#define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, fn) AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, idLast, (pThis->*(fn))(reinterpret_cast<CCmdUI*>(lParam)))
 #define ON_CONTROL(code, id, fn)         AFX_ENTRY(WM_COMMAND, code, id, id, (pThis->*(fn))())
+#define ON_CONTROL_RANGE(code, id, idLast, fn) AFX_ENTRY(WM_COMMAND, code, id, idLast, (pThis->*(fn))(static_cast<UINT>(wParam)))
 #define ON_BN_CLICKED(id, fn)            ON_CONTROL(BN_CLICKED, id, fn)
+#define ON_BN_CLICKED_RANGE(id, idLast, fn) ON_CONTROL_RANGE(BN_CLICKED, id, idLast, fn)
 #define ON_EN_CHANGE(id, fn)             ON_CONTROL(EN_CHANGE, id, fn)
 
 // Notifications through WM_NOTIFY: handler(NMHDR* pNMHDR, LRESULT* pResult).

@@ -2,18 +2,20 @@
 // CWnd: a C++ object bound to a window. The object is attached before the window's first
 // message, found again from its handle through a per-thread map, and receives its messages
 // through its message table.
+#include "fw/CmdTarget.h"
 #include "fw/Geometry.h"
-#include "fw/MessageMap.h"
+#include "fw/Menu.h"
 #include "fw/String.h"
 
 class CFont;
 
-class CWnd {
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
 public:
     CWnd() = default;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd();
+    ~CWnd() override;
 
     HWND m_hWnd = nullptr;
 
@@ -48,10 +50,11 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Handles a notification reflected from the parent; TRUE when handled.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A command from a menu, an accelerator or a control: a control's own notification goes
+    // back to the control first; a disabled menu or accelerator command does nothing; the
+    // rest go to OnCmdMsg, which frames, views and documents extend to route further.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    // Looks up a command in this object's table; frames extend it to route further.
-    virtual BOOL OnCmdMsg(UINT nID, UINT nCode, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual void PostNcDestroy() {}
 
     // The default handling of the message being handled now.
@@ -96,18 +99,24 @@ public:
     HDC GetDC() const { return ::GetDC(m_hWnd); }
     int ReleaseDC(HDC hDC) const { return ::ReleaseDC(m_hWnd, hDC); }
 
-protected:
-    static const MessageMap* GetThisMessageMap();
-    virtual const MessageMap* GetMessageMap() const;
+    CMenu* GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+    CMenu* GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
+    CWnd* GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+    {
+        return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
+    }
+    BOOL RedrawWindow(LPCRECT lpRect = nullptr, UINT nFlags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)
+    {
+        return ::RedrawWindow(m_hWnd, lpRect, nullptr, nFlags);
+    }
 
+protected:
     // Binds this object to the next window the thread creates (for windows that another API
     // creates, such as dialogs); the cancel undoes a binding that did not happen.
     void BindNextCreatedWindow();
     static void CancelBindNextCreatedWindow();
 
-    // Finds the first entry for message (with code and id for commands and notifications)
-    // from this class up through its bases.
-    const MessageEntry* FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const;
     // Hands a notification of child hWndChild back to the child's object first.
     BOOL ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 

@@ -1,4 +1,4 @@
-#include "OffscreenDC.h"
+#include "fw/OffscreenDC.h"
 
 COffscreenDC::COffscreenDC(CDC* pTargetDC) : m_pTargetDC(pTargetDC), m_bOffscreen(!pTargetDC->IsPrinting())
 {

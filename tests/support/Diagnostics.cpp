@@ -1,4 +1,4 @@
-#include "fw/Diagnostics.h"
+#include "Diagnostics.h"
 
 #include <algorithm>
 

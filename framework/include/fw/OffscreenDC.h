@@ -2,7 +2,7 @@
 // A memory DC for flicker-free painting: everything is drawn into a bitmap the size of the
 // target's clip box, in the target's logical coordinates, and copied to the target in one
 // BitBlt when the object ends. A printing target is drawn on directly.
-#include "fw/Framework.h"
+#include "fw/DC.h"
 
 class COffscreenDC : public CDC {
 public:
