@@ -8,7 +8,13 @@
 namespace {
 thread_local HHOOK t_hCbtHook;
 thread_local CWnd* t_pWndInit;  // the object whose window CreateEx is creating now
+thread_local bool t_bLastCreateBound;
 }  // namespace
+
+bool CWnd::LastCreateWasBound()
+{
+    return t_bLastCreateBound;
+}
 
 LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -56,12 +62,14 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     cs.hMenu = reinterpret_cast<HMENU>(nIDorHMenu);
     cs.hInstance = AfxGetInstanceHandle();
     cs.lpCreateParams = lpParam;
+    t_bLastCreateBound = false;
     if (!PreCreateWindow(cs))
         return FALSE;
 
     BindNextCreatedWindow();
     HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                   cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    t_bLastCreateBound = t_pWndInit == nullptr;  // the hook takes the object when it binds it
     CancelBindNextCreatedWindow();
     // A window whose creation failed after it was bound has been unbound again at WM_NCDESTROY.
     return hWnd != nullptr && m_hWnd == hWnd;

@@ -19,3 +19,8 @@
 #include "fw/Module.h"
 #include "fw/String.h"
 #include "fw/Wnd.h"
+#include "fw/AfxRes.h"
+#include "fw/DataExchange.h"
+#include "fw/File.h"
+#include "fw/FileDialog.h"
+#include "fw/WinApp.h"

@@ -35,6 +35,9 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT_PTR nIDorHMenu, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
+    // After a failed Create or CreateEx: whether the object had been bound to the window
+    // (whose destruction then ran PostNcDestroy) or never met one.
+    static bool LastCreateWasBound();
 
     // Binds the object to an existing window and routes its messages through the object.
     BOOL SubclassWindow(HWND hWnd);

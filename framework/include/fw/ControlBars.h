@@ -1,0 +1,118 @@
+#pragma once
+// Control bars along a frame's edges: the comctl32 tool bar, built from a tool-bar resource
+// and its bitmap, and the status bar with its message pane and indicators. The frame lays
+// them out, shows their prompts and tool tips, and updates their buttons and panes from the
+// command handlers when the message loop is idle.
+#include "fw/CmdUI.h"
+#include "fw/Gdi.h"
+#include "fw/Wnd.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+class CFrameWnd;
+
+// Bar styles, kept by the bar rather than in its window style.
+#define CBRS_ALIGN_LEFT   0x1000L
+#define CBRS_ALIGN_TOP    0x2000L
+#define CBRS_ALIGN_RIGHT  0x4000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_ALIGN_ANY    0xF000L
+#define CBRS_BORDER_LEFT   0x0100L
+#define CBRS_BORDER_TOP    0x0200L
+#define CBRS_BORDER_RIGHT  0x0400L
+#define CBRS_BORDER_BOTTOM 0x0800L
+#define CBRS_BORDER_ANY    0x0F00L
+#define CBRS_TOOLTIPS     0x0010L
+#define CBRS_FLYBY        0x0020L
+#define CBRS_FLOAT_MULTI  0x0040L
+#define CBRS_BORDER_3D    0x0080L
+#define CBRS_HIDE_INPLACE 0x0008L
+#define CBRS_SIZE_DYNAMIC 0x0004L
+#define CBRS_SIZE_FIXED   0x0002L
+#define CBRS_FLOATING     0x0001L
+#define CBRS_GRIPPER      0x00400000L
+#define CBRS_ALL          0x0040FFFFL
+#define CBRS_TOP    (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+
+class CControlBar : public CWnd {
+    DECLARE_DYNAMIC(CControlBar)
+public:
+    ~CControlBar() override;
+
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle & CBRS_ALL; }
+    // The sides the bar may be docked on (CBRS_ALIGN_...).
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    DWORD GetDockStyle() const { return m_dwDockStyle; }
+
+    // The bar's size along its edge (the stretched dimension is filled by the frame).
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) = 0;
+    // Updates buttons or panes from the command handlers of pTarget.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
+
+protected:
+    // Takes the bar bits out of dwStyle into m_dwStyle; the rest is the window's style.
+    DWORD SplitBarStyle(DWORD dwStyle);
+    // Joins the parent frame's list of bars once the window exists.
+    void RegisterWithFrame();
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+
+private:
+    CFrameWnd* m_pFrame = nullptr;
+};
+
+class CToolBar : public CControlBar {
+    DECLARE_DYNAMIC(CToolBar)
+public:
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders = CRect(0, 0, 0, 0),
+                  UINT nID = 0xE800);
+    // Buttons from the tool-bar resource nIDResource and images from the bitmap of that id.
+    BOOL LoadToolBar(UINT nIDResource);
+
+    int GetCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
+    UINT GetItemID(int nIndex) const;
+    int CommandToIndex(UINT nIDFind) const { return static_cast<int>(SendMessage(TB_COMMANDTOINDEX, nIDFind)); }
+    UINT GetButtonState(UINT nID) const { return static_cast<UINT>(SendMessage(TB_GETSTATE, nID)); }
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+
+private:
+    CBitmap m_bitmap;
+    CSize m_sizeImage = CSize(16, 15);
+};
+
+class CStatusBar : public CControlBar {
+    DECLARE_DYNAMIC(CStatusBar)
+public:
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = 0xE801);
+    // Pane 0 (ID_SEPARATOR) holds messages and stretches; every other pane shows its
+    // indicator's string while its update handler enables it. FALSE when a string is missing.
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    UINT GetItemID(int nIndex) const { return m_panes.at(static_cast<size_t>(nIndex)).nID; }
+    BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
+    CString GetPaneText(int nIndex) const;
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Pane {
+        UINT nID;
+        CString strIndicator;  // the text the pane shows when enabled
+        int cxWidth;
+    };
+    void UpdateParts();
+    std::vector<Pane> m_panes;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// CFile: a file opened through the system, whose failures are thrown as CFileException
+// (naming the file and the reason); CArchive: what a document's Serialize reads or writes.
+#include "fw/Exceptions.h"
+
+class CFileException : public CException {
+public:
+    enum Cause {
+        none, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile,
+        removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation, lockViolation, diskFull, endOfFile
+    };
+    CFileException(int cause = none, LONG lOsError = -1, LPCTSTR lpszFileName = nullptr)
+        : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszFileName) {}
+
+    int m_cause;
+    LONG m_lOsError;
+    CString m_strFileName;
+
+    CString GetErrorMessage() const override;
+    static int OsErrorToException(LONG lOsError);
+};
+
+[[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCTSTR lpszFileName = nullptr);
+
+class CFile {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000, modeWrite = 0x0001, modeReadWrite = 0x0002,
+        shareCompat = 0x0000, shareExclusive = 0x0010, shareDenyWrite = 0x0020, shareDenyRead = 0x0030, shareDenyNone = 0x0040,
+        modeCreate = 0x1000, modeNoTruncate = 0x2000,
+    };
+
+    CFile() = default;
+    // Opens or throws the CFileException.
+    CFile(LPCTSTR lpszFileName, UINT nOpenFlags);
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    virtual ~CFile();
+
+    // FALSE on failure, with the reason in *pError when given.
+    virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
+    virtual void Close();
+    // The bytes read, fewer only at the end of the file; throws on a read error.
+    virtual UINT Read(void* lpBuf, UINT nCount);
+    // Writes everything or throws.
+    virtual void Write(const void* lpBuf, UINT nCount);
+    virtual void Flush();
+    virtual ULONGLONG GetLength() const;
+
+    CString GetFilePath() const { return m_strFileName; }
+    CString GetFileName() const;
+
+    HANDLE m_hFile = INVALID_HANDLE_VALUE;
+
+private:
+    CString m_strFileName;
+};
+
+// The name part of a path (after the last \ / or :).
+CString AfxGetFileName(LPCTSTR lpszPathName);
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+    CArchive(CFile* pFile, UINT nMode) : m_pFile(pFile), m_nMode(nMode) {}
+
+    BOOL IsStoring() const { return m_nMode == store; }
+    BOOL IsLoading() const { return m_nMode == load; }
+    CFile* GetFile() const { return m_pFile; }
+    UINT Read(void* lpBuf, UINT nMax) { return m_pFile->Read(lpBuf, nMax); }
+    void Write(const void* lpBuf, UINT nMax) { m_pFile->Write(lpBuf, nMax); }
+
+private:
+    CFile* m_pFile;
+    UINT m_nMode;
+};

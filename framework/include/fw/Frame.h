@@ -1,0 +1,80 @@
+#pragma once
+// CFrameWnd: a program's main window. It loads its menu, accelerators, icon and title from
+// one resource id, creates its view from the creation context, lays its control bars out
+// around the view, applies its own accelerators, runs the update pass of its menus and bars,
+// shows command prompts in the status bar and tool tips over the tool bar, and routes
+// commands from the active view (and its document) to itself and then to the application.
+#include "fw/ControlBars.h"
+#include "fw/View.h"
+
+#include <vector>
+
+// A frame whose caption carries the document's title.
+#define FWS_ADDTOTITLE 0x00008000L
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    CFrameWnd() = default;
+
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    // Accelerators this frame applies to the messages of its own windows.
+    BOOL LoadAccelTable(UINT nIDResource);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* pViewNew);
+    CDocument* GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+    // Makes the view the first document's view, runs its first update and shows the frame.
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+
+    virtual void RecalcLayout();
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    CControlBar* GetControlBar(UINT nID) const;
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The sides bars may dock on; a bar docked now goes to the first side both allow.
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    void DockControlBar(CControlBar* pBar);
+
+    // The message pane of the status bar.
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    // A command's prompt: its string up to the first newline.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    CString m_strTitle;  // the window title, the caption's part after the document title
+    HACCEL m_hAccelTable = nullptr;
+
+protected:
+    // Creates the view the context names, as child AFX_IDW_PANE_FIRST.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // Updates the buttons and panes of every bar (at idle).
+    void OnIdleUpdateCmdUI();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    afx_msg void OnDestroy();
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg LRESULT OnExitMenuLoop(WPARAM, LPARAM);
+    afx_msg void OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnHotItemChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CView* m_pViewActive = nullptr;
+    std::vector<CControlBar*> m_bars;
+    DWORD m_dwDockStyle = 0;
+    UINT_PTR m_nIdleCookie = 0;
+};

@@ -1,0 +1,106 @@
+#pragma once
+// CWinApp: the one application object. It keeps the main window, the document templates,
+// the settings in the registry and the recent-file list, parses and carries out the command
+// line, handles New, Open, the recent files and Exit, and runs the message loop.
+#include "fw/DocTemplate.h"
+
+#include <memory>
+#include <vector>
+
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen, FileNothing };
+    // One argument: the first that is not a flag (/ or -) names the file to open.
+    virtual void ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast);
+    virtual ~CCommandLineInfo() = default;
+
+    ShellCommand m_nShellCommand = FileNew;
+    CString m_strFileName;
+};
+
+// The most recently used files, most recent first, kept in a registry section.
+class CRecentFileList {
+public:
+    CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize);
+
+    int GetSize() const { return static_cast<int>(m_names.size()); }
+    const CString& operator[](int nIndex) const { return m_names.at(static_cast<size_t>(nIndex)); }
+    // Puts the file first (by its full path), dropping its older entry and the oldest beyond the size.
+    void Add(LPCTSTR lpszPathName);
+    void Remove(int nIndex);
+    void ReadList();
+    void WriteList() const;
+    // Replaces the menu's recent-file items (from the item being updated on) by the list, or
+    // by one greyed placeholder while the list is empty.
+    void UpdateMenu(CCmdUI* pCmdUI) const;
+
+private:
+    CString m_strSection;
+    CString m_strEntryFormat;
+    int m_nMaxSize;
+    std::vector<CString> m_names;
+    CString m_strOriginal;  // the placeholder item's text
+};
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // The message loop; ExitInstance when it ends. Returns the exit code.
+    virtual int Run();
+    // Saves the recent-file list; returns the exit code.
+    virtual int ExitInstance();
+
+    // Settings live under HKEY_CURRENT_USER\Software\<key>\<application name>.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }
+    const CString& GetAppName() const;
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const;
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) const;
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr) const;
+    // A null value removes the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const;
+    // Reads the recent-file list of nMaxMRU entries.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    CWnd* m_pMainWnd = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    int m_argc = 0;
+    char** m_argv = nullptr;  // the command line as the C runtime split it
+
+protected:
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnAppExit();
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString RegistryPath(LPCTSTR lpszSection) const;
+    mutable CString m_strAppName;
+    CString m_strRegistryKey;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+};
+
+// The application object of the program (the last one constructed that still exists).
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+// The program's entry: the application's InitInstance, then Run.
+int AfxWinMain(HINSTANCE hInstance, int nCmdShow);
+// A string resource; empty when it does not exist.
+CString AfxLoadString(UINT nID);
+// A message box with the application's title, owned by the main window.
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);

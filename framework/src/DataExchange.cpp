@@ -1,0 +1,36 @@
+#include "fw/DataExchange.h"
+
+#include "fw/Exceptions.h"
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        CWnd::FromHandle(hWndCtrl)->GetWindowText(value);
+    } else {
+        ::SetWindowTextA(hWndCtrl, value);
+    }
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
+{
+    if (pDX->m_bSaveAndValidate) {
+        if (value.GetLength() > nChars) {
+            CString strMessage;
+            strMessage.Format("Enter no more than %d characters.", nChars);
+            ::MessageBoxA(pDX->m_pDlgWnd->m_hWnd, strMessage, nullptr, MB_OK | MB_ICONEXCLAMATION);
+            pDX->Fail();
+        }
+    } else if (pDX->m_hWndLastControl && pDX->m_bEditLastControl) {
+        ::SendMessageA(pDX->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars), 0);
+    }
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (rControl.m_hWnd)
+        return;
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!rControl.SubclassWindow(hWndCtrl))
+        AfxThrowResourceException();
+}
