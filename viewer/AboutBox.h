@@ -1,0 +1,8 @@
+#pragma once
+// The about box, dialog 100.
+#include "fw/Framework.h"
+
+class CAboutBox : public CDialog {
+public:
+    CAboutBox() : CDialog(100) {}
+};

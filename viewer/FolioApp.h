@@ -1,0 +1,12 @@
+#pragma once
+// The application: registry key, recent files, the single-document template, the command line.
+#include "fw/Framework.h"
+
+class CFolioApp : public CWinApp {
+public:
+    BOOL InitInstance() override;
+
+protected:
+    afx_msg void OnAppAbout();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,216 @@
+#include "FolioView.h"
+
+#include "FolioDoc.h"
+#include "OptionDialogs.h"
+#include "Resource.h"
+
+#include <utility>
+
+IMPLEMENT_DYNCREATE(CFolioView, CView)
+
+BEGIN_MESSAGE_MAP(CFolioView, CView)
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_COMMAND(ID_FILE_OPEN, &CFolioView::OnFileOpen)
+    ON_COMMAND_EX_RANGE(ID_BAR_ADDRESS, ID_TRACK_MOUSE, &CFolioView::OnToggleOption)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_BAR_ADDRESS, ID_TRACK_MOUSE, &CFolioView::OnUpdateOption)
+    ON_COMMAND(ID_ENABLES, &CFolioView::OnEnables)
+    ON_COMMAND(ID_OFFSET_ADDRESS, &CFolioView::OnOffsetAddress)
+    ON_COMMAND(ID_SPECIAL_CHARS, &CFolioView::OnSpecialChars)
+    ON_COMMAND(ID_FORMAT_TOOLTIP, &CFolioView::OnFormatTooltip)
+END_MESSAGE_MAP()
+
+const FolioOption kFolioOptions[CFolioView::kOptionCount] = {
+    { ID_BAR_ADDRESS, QCS_BAR_ADDRESS, TRUE },
+    { ID_BAR_HEX, QCS_BAR_HEX, TRUE },
+    { ID_BAR_DEC, QCS_BAR_DEC, TRUE },
+    { ID_BAR_BIN, QCS_BAR_BIN, TRUE },
+    { ID_BAR_OCT, QCS_BAR_OCT, FALSE },
+    { ID_BAR_ASCII, QCS_BAR_ASCII, TRUE },
+    { ID_FIELD_ADDRESS, QCS_FIELD_ADDRESS, TRUE },
+    { ID_FIELD_HEX, QCS_FIELD_HEX, TRUE },
+    { ID_FIELD_DEC, QCS_FIELD_DEC, FALSE },
+    { ID_FIELD_BIN, QCS_FIELD_BIN, FALSE },
+    { ID_FIELD_OCT, QCS_FIELD_OCT, FALSE },
+    { ID_FIELD_ASCII, QCS_FIELD_ASCII, TRUE },
+    { ID_FIELD_NAMES, QCS_FIELD_NAMES, TRUE },
+    { ID_WORD_DATA, QCS_WORD_DATA, FALSE },
+    { ID_SEPARATORS, QCS_SEPARATORS, TRUE },
+    { ID_READ_ONLY, QCS_READ_ONLY, FALSE },
+    { ID_SELECTING, QCS_SELECTING, FALSE },
+    { ID_LOW_TO_HIGH, QCS_LOW_TO_HIGH, FALSE },
+    { ID_TRACK_MOUSE, QCS_TRACK_MOUSE, TRUE },
+};
+
+int FolioOptionIndex(UINT nCommand)
+{
+    for (int i = 0; i < CFolioView::kOptionCount; ++i) {
+        if (kFolioOptions[i].nCommand == nCommand)
+            return i;
+    }
+    return -1;
+}
+
+CFolioView::CFolioView()
+{
+    for (int i = 0; i < kOptionCount; ++i)
+        m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+}
+
+CFolioView::~CFolioView()
+{
+    delete m_pGrid;
+    delete[] m_pBlock;
+}
+
+void CFolioView::OnDraw(CDC*)
+{
+    // The control covers the whole view.
+}
+
+BOOL CFolioView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CFolioView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+
+    // A file the framework opened for the document, else the 256 start values.
+    CFileBlock opened;
+    if (GetDocument() && GetDocument()->IsKindOf(RUNTIME_CLASS(CFolioDoc)))
+        opened = static_cast<CFolioDoc*>(GetDocument())->TakeOpenedBlock();
+    BYTE* pNew = opened.nSize > 0 ? opened.pBytes.release() : new BYTE[256];
+    const int nNewSize = opened.nSize > 0 ? opened.nSize : 256;
+    if (opened.nSize == 0) {
+        for (int i = 0; i < 256; ++i)
+            pNew[i] = static_cast<BYTE>(i);
+    }
+
+    if (!m_pGrid) {
+        m_pGrid = new CQuadrilleCtrl;
+        CRect rc;
+        GetClientRect(&rc);
+        m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+    }
+    if (GetDocument())
+        GetDocument()->SetTitle(opened.nSize > 0 ? static_cast<LPCTSTR>(AfxGetFileName(GetDocument()->GetPathName()))
+                                                 : "Unknown Document");
+    // The control lets go of the old block before it is released.
+    m_pGrid->SetData(nNewSize, pNew, nullptr, FALSE);
+    delete[] m_pBlock;
+    m_pBlock = pNew;
+    m_nBlockSize = nNewSize;
+    ApplyGridStyle();
+}
+
+DWORD CFolioView::OptionsStyle() const
+{
+    DWORD dwStyle = 0;
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (m_bOptions[i])
+            dwStyle |= kFolioOptions[i].dwStyleBit;
+    }
+    return dwStyle;
+}
+
+void CFolioView::ApplyGridStyle()
+{
+    if (m_pGrid)
+        m_pGrid->SetGridStyle(OptionsStyle(), TRUE);
+}
+
+BOOL CFolioView::OnToggleOption(UINT nID)
+{
+    const int nIndex = FolioOptionIndex(nID);
+    if (nIndex < 0)
+        return FALSE;
+    m_bOptions[nIndex] = m_bOptions[nIndex] == 0 ? TRUE : FALSE;
+    ApplyGridStyle();
+    return TRUE;
+}
+
+void CFolioView::OnUpdateOption(CCmdUI* pCmdUI)
+{
+    const int nIndex = FolioOptionIndex(pCmdUI->m_nID);
+    if (nIndex >= 0)
+        pCmdUI->SetCheck(m_bOptions[nIndex]);
+}
+
+void CFolioView::OnEnables()
+{
+    m_bEnable = m_bEnable == 0 ? TRUE : FALSE;
+    if (m_pGrid && m_pGrid->m_hWnd)
+        m_pGrid->EnableWindow(m_bEnable);
+}
+
+void CFolioView::OnSize(UINT, int, int)
+{
+    Default();
+    if (m_pGrid && m_pGrid->m_hWnd) {
+        CRect rc;
+        GetClientRect(&rc);
+        m_pGrid->MoveWindow(rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
+    }
+}
+
+void CFolioView::OnFileOpen()
+{
+    CFileDialog dlg(TRUE, ".*", "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||");
+    if (dlg.DoModal() != IDOK)
+        return;
+    const CString strPath = dlg.GetPathName();
+    // Failures leave as exceptions, which the framework reports; nothing has changed then.
+    CFileBlock block = ReadFileBlock(strPath);
+    if (block.nSize == 0)
+        return;
+    ShowBlock(std::move(block), strPath);
+}
+
+void CFolioView::ShowBlock(CFileBlock block, LPCTSTR lpszPathName)
+{
+    if (!m_pGrid)
+        return;
+    // The document takes the file's name and path, and the file enters the recent-file list.
+    if (GetDocument())
+        GetDocument()->SetPathName(lpszPathName);
+    BYTE* pNew = block.pBytes.release();
+    m_pGrid->SetData(block.nSize, pNew, nullptr, TRUE);
+    delete[] m_pBlock;
+    m_pBlock = pNew;
+    m_nBlockSize = block.nSize;
+}
+
+void CFolioView::OnSpecialChars()
+{
+    CSpecialCharDlg dlg;
+    dlg.m_strSymbol = m_strSpecial;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_strSpecial = dlg.m_strSymbol;
+    if (m_pGrid)
+        m_pGrid->SetSpecialChar(m_strSpecial.IsEmpty() ? '\0' : m_strSpecial[0], TRUE);
+}
+
+void CFolioView::OnFormatTooltip()
+{
+    CTooltipFormatDlg dlg;
+    dlg.m_strFormat = m_strTipFormat;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_strTipFormat = dlg.m_strFormat;
+    if (m_pGrid)
+        m_pGrid->SetTooltipFormat(CString(m_strTipFormat), TRUE);
+}
+
+void CFolioView::OnOffsetAddress()
+{
+    COffsetAddressDlg dlg;
+    dlg.m_nOffset = m_nOffset;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nOffset = dlg.m_nOffset;
+    if (m_pGrid)
+        m_pGrid->SetOffsetAddress(m_nOffset, TRUE);
+}

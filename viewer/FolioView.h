@@ -1,0 +1,69 @@
+#pragma once
+// The view: it owns the block of bytes the control shows and the options the user chose,
+// keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
+// control calls. The control has no notification target and no context menu, so edits are
+// never stored: the block never changes.
+#include "QuadrilleCtrl.h"
+
+#include "FileBlock.h"
+
+class CFolioView : public CView {
+    DECLARE_DYNCREATE(CFolioView)
+public:
+    CFolioView();
+    ~CFolioView() override;
+
+    static constexpr int kOptionCount = 19;
+
+    const BYTE* GetBlock() const { return m_pBlock; }
+    int GetBlockSize() const { return m_nBlockSize; }
+    CQuadrilleCtrl* GetGrid() const { return m_pGrid; }
+    BOOL GetOption(int nIndex) const { return m_bOptions[nIndex]; }
+    BOOL IsGridEnabled() const { return m_bEnable; }
+    const CString& GetSpecial() const { return m_strSpecial; }
+    const CString& GetTipFormat() const { return m_strTipFormat; }
+    int GetOffset() const { return m_nOffset; }
+
+    // The control's style from the option flags.
+    DWORD OptionsStyle() const;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    // Shows block (non-empty) under the title of lpszPathName: the control first, so that the
+    // old block goes only once the new one is shown.
+    void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
+    void ApplyGridStyle();
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnFileOpen();
+    afx_msg BOOL OnToggleOption(UINT nID);
+    afx_msg void OnUpdateOption(CCmdUI* pCmdUI);
+    afx_msg void OnEnables();
+    afx_msg void OnOffsetAddress();
+    afx_msg void OnSpecialChars();
+    afx_msg void OnFormatTooltip();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BYTE* m_pBlock = nullptr;
+    BOOL m_bOptions[kOptionCount];
+    BOOL m_bEnable = TRUE;
+    int m_nBlockSize = 0;
+    CQuadrilleCtrl* m_pGrid = nullptr;
+    CString m_strSpecial = ".";
+    CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";
+    int m_nOffset = 0;
+};
+
+// The option table: each option's command, the style bit it switches, and whether it starts on.
+struct FolioOption {
+    UINT nCommand;
+    DWORD dwStyleBit;
+    BOOL bOnAtStart;
+};
+extern const FolioOption kFolioOptions[CFolioView::kOptionCount];
+// The option's index of a command, or -1.
+int FolioOptionIndex(UINT nCommand);

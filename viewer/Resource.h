@@ -1,0 +1,44 @@
+#pragma once
+// Folio's resource and command identifiers (the resource script includes this file).
+#include "fw/AfxRes.h"
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
+#define IDR_MAINFRAME   128
+#define IDR_FOLIOTYPE   129
+#define IDD_ABOUTBOX    100
+#define IDD_SPECIAL_CHARS   130
+#define IDD_FORMAT_TOOLTIP  131
+#define IDD_OFFSET_ADDRESS  132
+#define IDC_VALUE_EDIT      1000
+#define IDC_ABOUT_SECOND_LINE 1001
+
+// The "&CQuadrilleCtrl" menu.
+#define ID_BAR_ADDRESS     32772
+#define ID_BAR_HEX         32773
+#define ID_BAR_DEC         32774
+#define ID_BAR_BIN         32775
+#define ID_BAR_OCT         32776
+#define ID_BAR_ASCII       32777
+#define ID_FIELD_ADDRESS   32780
+#define ID_FIELD_HEX       32781
+#define ID_FIELD_DEC       32782
+#define ID_FIELD_BIN       32783
+#define ID_FIELD_OCT       32784
+#define ID_FIELD_ASCII     32785
+#define ID_FIELD_NAMES     32786
+#define ID_WORD_DATA       32787
+#define ID_SEPARATORS      32788
+#define ID_READ_ONLY       32789
+#define ID_SELECTING       32790
+#define ID_LOW_TO_HIGH     32791
+#define ID_TRACK_MOUSE     32792
+#define ID_ENABLES         32793
+#define ID_OFFSET_ADDRESS  32794
+#define ID_SPECIAL_CHARS   32795
+#define ID_FORMAT_TOOLTIP  32796
+
+// The control's child identifier in the view.
+#define IDC_GRID 200
