@@ -10,6 +10,15 @@ std::vector<Notice> CNotifyHost::Notices() const
     return notices;
 }
 
+std::vector<Notice> CNotifyHost::NoticesOf(UINT nCode) const
+{
+    std::vector<Notice> notices;
+    for (const Entry& e : m_entries)
+        if (e.notice.nCode == nCode)
+            notices.push_back(e.notice);
+    return notices;
+}
+
 BOOL CNotifyHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);

@@ -39,6 +39,8 @@ public:
     std::function<void(const NMHDR*)> m_onNotify;
 
     std::vector<Notice> Notices() const;
+    // The notices of one code, for tests about that kind alone.
+    std::vector<Notice> NoticesOf(UINT nCode) const;
     void Clear() { m_entries.clear(); }
 
 protected:

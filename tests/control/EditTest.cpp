@@ -26,14 +26,6 @@ protected:
         EXPECT_NE(hEdit, nullptr);
         return hEdit;
     }
-    std::vector<Notice> Changes() const
-    {
-        std::vector<Notice> changes;
-        for (const Notice& n : m_host.Notices())
-            if (n.nCode == QCN_VALUE_CHANGED)
-                changes.push_back(n);
-        return changes;
-    }
 };
 
 TEST_F(EditTest, OpensOverTheCellWithTheValueSelected)
@@ -69,7 +61,7 @@ TEST_F(EditTest, DecimalByteLengthAndRange)
     EXPECT_STREQ(m_pCtrl->EditorText(), "300");
     PressKey(hEdit, VK_RETURN);  // out of range: nothing happens
     EXPECT_EQ(m_pCtrl->EditorWindow(), hEdit);
-    EXPECT_TRUE(Changes().empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_VALUE_CHANGED).empty());
 
     // The error colours are on the screen.
     const CPixels px = CPixels::Paint(hEdit);
@@ -85,7 +77,7 @@ TEST_F(EditTest, DecimalByteLengthAndRange)
     PressKey(hEdit, VK_RETURN);
     EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 255, 200 } };
-    EXPECT_EQ(Changes(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
 }
 
 TEST_F(EditTest, HexadecimalDigitsOnlyInUpperCase)
@@ -100,7 +92,7 @@ TEST_F(EditTest, HexadecimalDigitsOnlyInUpperCase)
     EXPECT_STREQ(m_pCtrl->EditorText(), "AF");
     PressKey(hEdit, VK_RETURN);
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 10, 0xAF } };
-    EXPECT_EQ(Changes(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
 }
 
 TEST_F(EditTest, WordOctalAndWordCharacter)
@@ -125,7 +117,7 @@ TEST_F(EditTest, WordOctalAndWordCharacter)
     TypeText(hEdit, "z");
     PressKey(hEdit, VK_RETURN);
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 2, 'z' } };
-    EXPECT_EQ(Changes(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
 }
 
 TEST_F(EditTest, UnchangedTextSendsNothingEvenWhenTheValueIsTheSame)
@@ -134,7 +126,7 @@ TEST_F(EditTest, UnchangedTextSendsNothingEvenWhenTheValueIsTheSame)
     EXPECT_STREQ(m_pCtrl->EditorText(), ".");
     PressKey(hEdit, VK_RETURN);
     EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_TRUE(Changes().empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_VALUE_CHANGED).empty());
 
     // 65 typed as 065: another text, the same value, reported.
     hEdit = Open(65, QCH_DEC);
@@ -150,7 +142,7 @@ TEST_F(EditTest, UnchangedTextSendsNothingEvenWhenTheValueIsTheSame)
     };
     PressKey(hEdit, VK_RETURN);
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 65, 65 } };
-    EXPECT_EQ(Changes(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
     EXPECT_TRUE(bEditorAlive);
 }
 
@@ -176,7 +168,7 @@ TEST_F(EditTest, AddressEditorMovesTheCaret)
     int f, l;
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 0xF0);
-    EXPECT_TRUE(Changes().empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_VALUE_CHANGED).empty());
 }
 
 TEST_F(EditTest, ReadOnlyAllowsOnlyTheAddress)
@@ -230,7 +222,7 @@ TEST_F(EditTest, SettersCancelWithoutStoring)
         EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr) << s.pszName;
         EXPECT_FALSE(::IsWindow(hEdit)) << s.pszName;
     }
-    EXPECT_TRUE(Changes().empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_VALUE_CHANGED).empty());
 }
 
 TEST_F(EditTest, EditorColoursFollowTheControl)
@@ -269,7 +261,7 @@ TEST_F(EditTest, ArbitraryInputNeverReportsAValueOutsideTheBounds)
         PressKey(hEdit, VK_RETURN);
         m_pCtrl->CancelEdit();
     }
-    for (const Notice& n : Changes()) {
+    for (const Notice& n : m_host.NoticesOf(QCN_VALUE_CHANGED)) {
         EXPECT_GE(n.nValue, 0);
         EXPECT_LE(n.nValue, 255);
     }

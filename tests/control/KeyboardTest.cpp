@@ -32,14 +32,6 @@ protected:
         m_pCtrl->SetSelection(nIndex, -1, FALSE);
         m_host.Clear();
     }
-    std::vector<Notice> TopChanges() const
-    {
-        std::vector<Notice> out;
-        for (const Notice& n : m_host.Notices())
-            if (n.nCode == QCN_TOP_INDEX_CHANGED)
-                out.push_back(n);
-        return out;
-    }
 };
 
 TEST_F(KeyboardTest, CaretMovesTable)
@@ -71,7 +63,7 @@ TEST_F(KeyboardTest, CtrlEndScrollsTheLastRowIntoView)
     EXPECT_EQ(Caret(), 255);
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 96);
     const std::vector<Notice> want = { { QCN_TOP_INDEX_CHANGED, 96, 0 } };
-    EXPECT_EQ(TopChanges(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED), want);
 
     // Up at the top row leaves the caret and scrolls to the top.
     Caret(3);
@@ -225,7 +217,7 @@ TEST_F(KeyboardTest, WheelMovesOneRowPerNotch)
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 0);
     m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);  // at the top: nothing
     const std::vector<Notice> want = { { QCN_TOP_INDEX_CHANGED, 16, 0 }, { QCN_TOP_INDEX_CHANGED, 0, 0 } };
-    EXPECT_EQ(TopChanges(), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED), want);
 
     m_pCtrl->SendMessage(WM_VSCROLL, SB_BOTTOM);
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 96);
@@ -233,7 +225,7 @@ TEST_F(KeyboardTest, WheelMovesOneRowPerNotch)
     m_host.Clear();
     m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);  // at the bottom
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 96);
-    EXPECT_TRUE(TopChanges().empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED).empty());
 }
 
 TEST_F(KeyboardTest, ScrollBarCodes)
@@ -268,7 +260,7 @@ TEST_F(KeyboardTest, DraggingTheThumbScrollsAndClosesACellEditor)
     testing_support::Pump();
     EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
     EXPECT_GT(m_pCtrl->GetTopIndex(), 0);
-    EXPECT_GT(TopChanges().size(), 1u);  // the rows moved while dragging
+    EXPECT_GT(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED).size(), 1u);  // the rows moved while dragging
     EXPECT_EQ(m_pCtrl->GetTopIndex() % 16, 0);
 
     // A bar editor stays open while the rows scroll.

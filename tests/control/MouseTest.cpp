@@ -18,14 +18,6 @@ protected:
         m_pCtrl->SetData(256, m_data, nullptr, FALSE);
         ArrangeGrid(8, 10);  // stays on the screen, where the real pointer can follow
     }
-    std::vector<Notice> NoticesOf(UINT nCode) const
-    {
-        std::vector<Notice> out;
-        for (const Notice& n : m_host.Notices())
-            if (n.nCode == nCode)
-                out.push_back(n);
-        return out;
-    }
     void DoubleClick(CPoint pt)
     {
         MouseMove(pt);
@@ -97,14 +89,14 @@ TEST_F(MouseTest, DragSelectsAndReportsOnRelease)
     EXPECT_EQ(f, 20);
     EXPECT_EQ(l, 25);
     MouseMove(CenterOf(18, QCH_ASCII));
-    EXPECT_TRUE(NoticesOf(QCN_SELECTION_MADE).empty());  // nothing while dragging
+    EXPECT_TRUE(m_host.NoticesOf(QCN_SELECTION_MADE).empty());  // nothing while dragging
     MouseAt(WM_LBUTTONUP, CenterOf(18, QCH_ASCII));
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 18);
     EXPECT_EQ(l, 20);
     EXPECT_EQ(m_pCtrl->m_nSelAnchor, 20);
     const std::vector<Notice> want = { { QCN_SELECTION_MADE, 18, 20 } };
-    EXPECT_EQ(NoticesOf(QCN_SELECTION_MADE), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_SELECTION_MADE), want);
     EXPECT_FALSE(m_pCtrl->m_bDragSelecting);
 }
 
@@ -125,7 +117,7 @@ TEST_F(MouseTest, NoReportForOneValueOrWithoutRangeSelection)
     MouseMove(CenterOf(30, QCH_HEX));
     MouseAt(WM_LBUTTONDOWN, CenterOf(30, QCH_HEX));
     MouseAt(WM_LBUTTONUP, CenterOf(30, QCH_HEX));
-    EXPECT_TRUE(NoticesOf(QCN_SELECTION_MADE).empty());
+    EXPECT_TRUE(m_host.NoticesOf(QCN_SELECTION_MADE).empty());
 
     // Presses on the address column or the bar change nothing.
     MouseMove(CenterOf(48, QCH_ADDRESS));
@@ -150,7 +142,7 @@ TEST_F(MouseTest, ReleaseOutsideTheWindowIsNotSeen)
     EXPECT_TRUE(m_pCtrl->m_bDragSelecting);
     MouseAt(WM_LBUTTONUP, CenterOf(40, QCH_HEX));
     const std::vector<Notice> want = { { QCN_SELECTION_MADE, 20, 40 } };
-    EXPECT_EQ(NoticesOf(QCN_SELECTION_MADE), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_SELECTION_MADE), want);
 }
 
 TEST_F(MouseTest, DoubleClicksOpenTheEditor)
@@ -206,7 +198,7 @@ TEST_F(MouseTest, DoubleClickOnABarItemCommitsTheCellEditFirst)
     const CRect item = m_pCtrl->m_rcBarItem[QCF_HEX];
     DoubleClick(CPoint(item.left + 3, item.top + 3));
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 10, 0x7F } };
-    EXPECT_EQ(NoticesOf(QCN_VALUE_CHANGED), want);
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
     EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_HEX);
     EXPECT_EQ(m_pCtrl->m_nEditIndex, 10);

@@ -23,6 +23,21 @@ public:
     }
 };
 
+class CButton : public CWnd {
+public:
+    BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+    {
+        return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+    }
+    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
+    void SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
+    // An owner-drawn button (BS_OWNERDRAW) draws itself here; its parent's WM_DRAWITEM comes back to it.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
 class CEdit : public CWnd {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
