@@ -114,6 +114,7 @@ CPoint ControlTest::CenterOf(int nIndex, int nPart) const
 
 void ControlTest::SetUp()
 {
+    testing_support::WatchPostedMessages();
     ASSERT_TRUE(m_host.CreateFrame(640, 400));
     m_pCtrl = new CProbeCtrl;
     ASSERT_TRUE(m_pCtrl->Create(CRect(0, 0, 640, 400), &m_host, IDC_GRID));

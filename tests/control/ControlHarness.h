@@ -1,5 +1,6 @@
 #pragma once
 // A host window that logs the control's notifications, and a control whose state a test can see.
+#include "MessageSequence.h"
 #include "NotifyLog.h"
 #include "QuadrilleCtrl.h"
 #include "TestWindows.h"
@@ -35,15 +36,27 @@ public:
         WPARAM wParam;
     };
     std::vector<Entry> m_entries;
+    // The same notifications and commands as messages: sent or posted, with their parameters.
+    testing_support::CMessageSequence m_sequence;
     // Runs inside the notification, as a host's handler would.
     std::function<void(const NMHDR*)> m_onNotify;
 
     std::vector<Notice> Notices() const;
     // The notices of one code, for tests about that kind alone.
     std::vector<Notice> NoticesOf(UINT nCode) const;
-    void Clear() { m_entries.clear(); }
+    void Clear()
+    {
+        m_entries.clear();
+        m_sequence.Flush();
+    }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY || message == WM_COMMAND)
+            m_sequence.Log(m_hWnd, message, wParam, lParam);
+        return CTestFrame::WindowProc(message, wParam, lParam);
+    }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // Commands are logged too, as notices with code WM_COMMAND and the identifier as index.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

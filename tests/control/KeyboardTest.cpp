@@ -117,6 +117,10 @@ TEST_F(KeyboardTest, TabCommitsThenReopensInTheNextField)
     EXPECT_TRUE(bEditorOpen);
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 10, 0x7F } };
     EXPECT_EQ(m_host.Notices(), want);
+    // Nothing else reaches the host: no scroll notice, no command.
+    using namespace testing_support;
+    const SeqMessage kTabSequence[] = { { WM_NOTIFY, kSent | kCode | kId, 0, 0, QCN_VALUE_CHANGED, IDC_GRID } };
+    EXPECT_SEQUENCE(m_host.m_sequence, kTabSequence);
     EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_DEC);
     EXPECT_EQ(m_pCtrl->m_nEditIndex, 10);
     ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);

@@ -249,8 +249,13 @@ TEST_F(MouseTest, ContextMenuNotifiesThenTracksThenPostsTheCommand)
     EXPECT_FALSE(bMenuOpenAtNotice);
     const std::vector<Notice> want = { { QCN_CONTEXT_MENU, 12, QCH_DEC }, { WM_COMMAND, 40001, 0 } };
     EXPECT_EQ(m_host.Notices(), want);
-    ASSERT_EQ(m_host.m_entries.size(), 2u);
-    EXPECT_EQ(m_host.m_entries[1].wParam, 40001u);  // high word 0
+    // The notice is sent while the control waits; the chosen command arrives posted, code 0.
+    using namespace testing_support;
+    const SeqMessage kContextMenuSequence[] = {
+        { WM_NOTIFY, kSent | kCode | kId, 0, 0, QCN_CONTEXT_MENU, IDC_GRID },
+        { WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(40001, 0), 0 },
+    };
+    EXPECT_SEQUENCE(m_host.m_sequence, kContextMenuSequence);
 }
 
 TEST_F(MouseTest, NoContextMenuWithoutTargetMenuOrValueCell)
