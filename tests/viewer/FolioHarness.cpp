@@ -1,0 +1,180 @@
+#include "FolioHarness.h"
+
+namespace folio_tests {
+
+namespace {
+constexpr char kSettingsKey[] = "Software\\Local AppWizard-Generated Applications\\Folio";
+
+CMenu* FindPopupOf(CMenu* pMenu, UINT nID)
+{
+    for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+        if (pMenu->GetMenuItemID(i) == nID)
+            return pMenu;
+        if (CMenu* pSub = pMenu->GetSubMenu(i)) {
+            if (CMenu* pFound = FindPopupOf(pSub, nID))
+                return pFound;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void ClearSettings()
+{
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+}
+
+std::vector<BYTE> StartValues()
+{
+    std::vector<BYTE> values(256);
+    for (int i = 0; i < 256; ++i)
+        values[static_cast<size_t>(i)] = static_cast<BYTE>(i);
+    return values;
+}
+
+void FolioTest::SetUp()
+{
+    ClearSettings();
+    StartApp();
+}
+
+void FolioTest::TearDown()
+{
+    StopApp();
+    for (const CString& strPath : m_files)
+        ::DeleteFileA(strPath);
+    ClearSettings();
+}
+
+void FolioTest::StartApp(const std::vector<CString>& args)
+{
+    m_argStore = { "Folio.exe" };
+    for (const CString& arg : args)
+        m_argStore.push_back(arg.str());
+    m_argv.clear();
+    for (std::string& arg : m_argStore)
+        m_argv.push_back(arg.data());
+    m_pApp = std::make_unique<CFolioApp>();
+    m_pApp->m_argc = static_cast<int>(m_argv.size());
+    m_pApp->m_argv = m_argv.data();
+    m_pApp->m_nCmdShow = SW_SHOWNORMAL;
+    m_pFrame = nullptr;
+    m_pView = nullptr;
+    m_pGrid = nullptr;
+    if (!m_pApp->InitInstance())
+        return;
+    m_pFrame = static_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    m_pView = static_cast<CFolioView*>(m_pFrame->GetActiveView());
+    m_pGrid = m_pView->GetGrid();
+    testing_support::Pump();
+}
+
+void FolioTest::StopApp()
+{
+    if (!m_pApp)
+        return;
+    if (m_pApp->m_pMainWnd)
+        m_pApp->m_pMainWnd->DestroyWindow();
+    testing_support::Pump();
+    m_pApp->ExitInstance();
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    m_pApp.reset();
+    m_pFrame = nullptr;
+    m_pView = nullptr;
+    m_pGrid = nullptr;
+}
+
+CString FolioTest::WriteFile(LPCTSTR lpszName, const std::vector<BYTE>& bytes)
+{
+    char szFolder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szFolder);
+    const CString strPath = CString(szFolder) + lpszName;
+    HANDLE hFile = ::CreateFileA(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(hFile, INVALID_HANDLE_VALUE);
+    DWORD nWritten = 0;
+    if (!bytes.empty())
+        ::WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr);
+    ::CloseHandle(hFile);
+    m_files.push_back(strPath);
+    return strPath;
+}
+
+std::vector<BYTE> FolioTest::ReadFile(LPCTSTR lpszPath)
+{
+    HANDLE hFile = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return {};
+    std::vector<BYTE> bytes(::GetFileSize(hFile, nullptr));
+    DWORD nRead = 0;
+    if (!bytes.empty())
+        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr);
+    ::CloseHandle(hFile);
+    return bytes;
+}
+
+void AnswerFileDialog(LPCTSTR lpszPath)
+{
+    // Wine's file dialog takes a full path typed into its file-name box (the explorer-style
+    // combo box cmb13, or edt1 of the older style), then IDOK.
+    HWND hDialog = testing_support::FindThreadDialog();
+    ASSERT_NE(hDialog, nullptr);
+    HWND hName = ::GetDlgItem(hDialog, 0x47C);
+    if (!hName)
+        hName = ::GetDlgItem(hDialog, 0x480);
+    ASSERT_NE(hName, nullptr);
+    ::SetWindowTextA(hName, lpszPath);
+    ::PostMessageA(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hDialog, IDOK)));
+}
+
+void FolioTest::OpenThroughDialog(LPCTSTR lpszPath)
+{
+    const CString strPath = lpszPath;
+    testing_support::CModalDriver driver({ [strPath] { AnswerFileDialog(strPath); } }, 100);
+    Command(ID_FILE_OPEN);
+    testing_support::Pump();
+}
+
+CString FolioTest::OpenReported(LPCTSTR lpszPath)
+{
+    const CString strPath = lpszPath;
+    CString strMessage;
+    testing_support::CModalDriver driver({
+        [strPath] { AnswerFileDialog(strPath); },
+        [&strMessage] {
+            HWND hBox = testing_support::FindThreadDialog();
+            char szText[512] = {};
+            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+            strMessage = szText;
+            ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        },
+    }, 100);
+    Command(ID_FILE_OPEN);
+    testing_support::Pump();
+    return strMessage;
+}
+
+UINT FolioTest::MenuState(UINT nID)
+{
+    CMenu* pPopup = FindPopupOf(m_pFrame->GetMenu(), nID);
+    if (!pPopup)
+        return static_cast<UINT>(-1);
+    m_pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(pPopup->m_hMenu), 0);
+    return pPopup->GetMenuState(nID, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+}
+
+CString FolioTest::Caption() const
+{
+    CString strCaption;
+    m_pFrame->GetWindowText(strCaption);
+    return strCaption;
+}
+
+std::vector<BYTE> FolioTest::Shown() const
+{
+    const BYTE* pBlock = m_pView->GetBlock();
+    return std::vector<BYTE>(pBlock, pBlock + m_pView->GetBlockSize());
+}
+
+}  // namespace folio_tests

@@ -1,0 +1,65 @@
+#pragma once
+// Folio started in-process from its real resources: the application object, its frame,
+// document, view and control, with files of the test's own in the temporary folder, and the
+// modal dialogs (file dialogs, option dialogs, message boxes) driven from timers.
+#include "FolioApp.h"
+#include "FolioDoc.h"
+#include "FolioView.h"
+#include "MainFrm.h"
+#include "ModalDriver.h"
+#include "Resource.h"
+#include "TestWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace folio_tests {
+
+class FolioTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program with these command-line arguments (the program's name comes first).
+    void StartApp(const std::vector<CString>& args = {});
+    // Ends it as Exit does: windows gone, settings saved, application object deleted.
+    void StopApp();
+
+    // A file in the temporary folder with these bytes; removed at the end of the test.
+    CString WriteFile(LPCTSTR lpszName, const std::vector<BYTE>& bytes);
+    static std::vector<BYTE> ReadFile(LPCTSTR lpszPath);
+
+    void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
+    // File > Open with the file dialog answered by typing lpszPath.
+    void OpenThroughDialog(LPCTSTR lpszPath);
+    // The same, for a file that is reported: the message box's text (closed with OK), or
+    // empty when no message came.
+    CString OpenReported(LPCTSTR lpszPath);
+    // The menu item's state after the update pass of its popup (MF_GRAYED, MF_CHECKED).
+    UINT MenuState(UINT nID);
+    CString Caption() const;
+    std::vector<BYTE> Shown() const;
+    CString DocumentTitle() const { return m_pView->GetDocument()->GetTitle(); }
+
+    std::unique_ptr<CFolioApp> m_pApp;
+    CMainFrame* m_pFrame = nullptr;
+    CFolioView* m_pView = nullptr;
+    CQuadrilleCtrl* m_pGrid = nullptr;
+    std::vector<CString> m_files;
+
+private:
+    std::vector<std::string> m_argStore;
+    std::vector<char*> m_argv;
+};
+
+// Types lpszPath into the file dialog on screen now and presses its OK (or Save) button.
+void AnswerFileDialog(LPCTSTR lpszPath);
+// The first 256 values, as the view shows them at its first update.
+std::vector<BYTE> StartValues();
+// The registry key that holds Folio's settings, removed so that each test starts afresh.
+void ClearSettings();
+
+}  // namespace folio_tests
