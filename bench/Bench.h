@@ -4,4 +4,5 @@
 namespace bench {
 void RunPaintBenchmarks(size_t nLargeBytes);
 void RunInputBenchmarks(size_t nLargeBytes);
+void RunOpenBenchmarks(size_t nLargeBytes);
 }  // namespace bench

@@ -1,8 +1,8 @@
 // Scrolling with the wheel and paging with the keyboard down a large block, each step with its
 // paint, against a full repaint.
-#include "Diagnostics.h"
 #include "Bench.h"
 #include "BenchGrid.h"
+#include "Diagnostics.h"
 #include "Measure.h"
 
 namespace bench {

@@ -1,8 +1,8 @@
 // Paint cost against a plain GDI baseline, where the time goes, and independence of the
 // block's size.
-#include "Diagnostics.h"
 #include "Bench.h"
 #include "BenchGrid.h"
+#include "Diagnostics.h"
 #include "Measure.h"
 
 #include <cstring>
