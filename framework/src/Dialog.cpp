@@ -22,8 +22,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
         return bResult;
     });
     // A dialog that could not initialise is not shown half made.
-    if (bFailed)
+    if (bFailed) {
         pDialog->EndDialog(-1);
+        return bFocus;
+    }
+    if (pDialog->m_bCenter)
+        pDialog->CenterWindow();
     return bFocus;
 }
 
@@ -36,8 +40,27 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 {
 }
 
+namespace {
+// Whether a template places its dialog at position 0,0 (the owner's corner).
+bool TemplateAtOrigin(UINT nIDTemplate)
+{
+    HINSTANCE hInst = AfxGetResourceHandle();
+    HRSRC hResource = ::FindResourceA(hInst, MAKEINTRESOURCEA(nIDTemplate), MAKEINTRESOURCEA(5));  // RT_DIALOG
+    HGLOBAL hGlobal = hResource ? ::LoadResource(hInst, hResource) : nullptr;
+    const auto* pWords = hGlobal ? static_cast<const WORD*>(::LockResource(hGlobal)) : nullptr;
+    if (!pWords)
+        return false;
+    // The extended form starts with version 1 and 0xFFFF, and keeps x and y further on.
+    const bool bExtended = pWords[0] == 1 && pWords[1] == 0xFFFF;
+    const WORD* pPosition = bExtended ? pWords + 9 : pWords + 5;
+    return pPosition[0] == 0 && pPosition[1] == 0;
+}
+}  // namespace
+
 HWND CDialog::CreateFromTemplate(HWND hWndParent)
 {
+    // A template that puts the dialog at its owner's corner gets it centred over the owner.
+    m_bCenter = TemplateAtOrigin(m_nIDTemplate);
     // The creation hook binds this object to the dialog window before its first message.
     BindNextCreatedWindow();
     HWND hWnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), hWndParent, &AfxDlgProc, 0);

@@ -4,6 +4,8 @@
 #include "fw/Gdi.h"
 #include "fw/Module.h"
 
+#include <algorithm>
+
 namespace {
 // The class of plain CWnd windows created without a class name.
 constexpr char kDefaultClass[] = "FwWnd";
@@ -231,4 +233,21 @@ void CWnd::GetWindowText(CString& rString) const
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->m_hObject : nullptr), bRedraw);
+}
+
+void CWnd::CenterWindow()
+{
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    CRect rcArea;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
+    CRect rcCenter = rcArea;
+    HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (hOwner && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner))
+        ::GetWindowRect(hOwner, &rcCenter);
+    int x = (rcCenter.left + rcCenter.right - rcWindow.Width()) / 2;
+    int y = (rcCenter.top + rcCenter.bottom - rcWindow.Height()) / 2;
+    x = std::max(static_cast<int>(rcArea.left), std::min(x, static_cast<int>(rcArea.right) - rcWindow.Width()));
+    y = std::max(static_cast<int>(rcArea.top), std::min(y, static_cast<int>(rcArea.bottom) - rcWindow.Height()));
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

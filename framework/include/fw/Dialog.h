@@ -39,6 +39,7 @@ private:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
     HWND CreateFromTemplate(HWND hWndParent);
     bool m_bEnded = false;
+    bool m_bCenter = false;
     int m_nModalResult = -1;
 };
 

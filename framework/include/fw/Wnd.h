@@ -102,6 +102,8 @@ public:
     HDC GetDC() const { return ::GetDC(m_hWnd); }
     int ReleaseDC(HDC hDC) const { return ::ReleaseDC(m_hWnd, hDC); }
 
+    // Centres the window over its owner (or the work area when it has none), kept on the screen.
+    void CenterWindow();
     CMenu* GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
     CMenu* GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
     CWnd* GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
