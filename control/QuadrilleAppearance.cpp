@@ -58,14 +58,38 @@ BOOL CQuadrilleCtrl::SetGridFont(CFont* pFont, BOOL bRedraw)
     return SetGridFont(&lf, bRedraw);
 }
 
+namespace {
+// Whether a font's cells can be laid out: a character width and a height of 1 to 512 pixels.
+bool IsGridSized(const CFont& font)
+{
+    CClientDC dc(nullptr);
+    CDCSelection selection(dc, font);
+    TEXTMETRICA tm = {};
+    if (!dc.GetTextMetrics(&tm))
+        return false;
+    return tm.tmHeight >= 1 && tm.tmHeight <= qcore::kMaxFontPixels && tm.tmAveCharWidth >= 1 &&
+           tm.tmAveCharWidth <= qcore::kMaxFontPixels;
+}
+}  // namespace
+
 BOOL CQuadrilleCtrl::SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw)
 {
     CancelEdit();
+    if (!pLogFont) {
+        m_font.DeleteObject();
+        if (bRedraw)
+            Redraw();
+        return FALSE;
+    }
+    // A font whose metrics no grid can use is refused, and the control keeps the one it has.
+    CFont font;
+    if (!font.CreateFontIndirect(pLogFont) || !IsGridSized(font))
+        return FALSE;
     m_font.DeleteObject();
-    const BOOL bCreated = pLogFont && m_font.CreateFontIndirect(pLogFont);
+    m_font.Attach(font.Detach());
     if (bRedraw)
         Redraw();
-    return bCreated;
+    return TRUE;
 }
 
 BOOL CQuadrilleCtrl::SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold,

@@ -43,7 +43,7 @@ int CQuadrilleCtrl::DrawMarkedText(CDC& dc, const CRect& rect, const CString& st
 
 void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 {
-    if (m_rcTrack.IsRectEmpty() || !IsTrackMouse())
+    if (m_rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
     std::optional<CClientDC> dcWindow;
     if (!pDC)
@@ -57,6 +57,8 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 
 void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
 {
+    if (!pDC && !m_hWnd)
+        return;
     std::optional<CClientDC> dcWindow;
     if (!pDC)
         pDC = &dcWindow.emplace(this);

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_ENABLE()
+    ON_WM_DESTROY()
     ON_NOTIFY(QEN_COMMIT, kEditorId, &CQuadrilleCtrl::OnEditCommit)
     ON_NOTIFY(QEN_CANCEL, kEditorId, &CQuadrilleCtrl::OnEditCancel)
     ON_NOTIFY(QEN_MOVE, kEditorId, &CQuadrilleCtrl::OnEditMove)
@@ -116,6 +117,14 @@ void CQuadrilleCtrl::Redraw(BOOL bErase)
 {
     if (m_hWnd)
         Invalidate(bErase);
+}
+
+void CQuadrilleCtrl::OnDestroy()
+{
+    // The editor and the tooltip belong to this window's life, not to the object's.
+    CancelEdit();
+    m_wndToolTip.DestroyWindow();
+    Default();
 }
 
 void CQuadrilleCtrl::OnSize(UINT, int, int)

@@ -160,10 +160,12 @@ protected:
     qcore::GridFormat GridFormat() const { return { m_dwGridStyle, m_nFieldDigits }; }
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
-    // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any.
-    void SendNotify(UINT nCode, int nIndex, int nValue);
+    // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any. The
+    // host may destroy this window while it handles the notice: false then, and the caller
+    // touches the window no more.
+    bool SendNotify(UINT nCode, int nIndex, int nValue);
     // Fills the record's header (this window, its current child identifier, nCode) and sends it.
-    void SendNotifyRecord(NMHDR& hdr, UINT nCode);
+    bool SendNotifyRecord(NMHDR& hdr, UINT nCode);
 
     // Painting: every paint lays out anew and draws into an offscreen bitmap.
     int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
@@ -189,6 +191,7 @@ protected:
     // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
     BOOL ScrollRows(UINT nCode);
 
+    afx_msg void OnDestroy();
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnEditCancel(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnEditMove(NMHDR* pNMHDR, LRESULT* pResult);

@@ -36,17 +36,27 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     if (nPart >= 0)
         m_nEditPart = nPart;
     const int nField = PartField(m_nEditPart);
-    if (!m_hWnd || nField < QCF_ADDRESS || nField > QCF_ASCII)
+    if (nField < QCF_ADDRESS || nField > QCF_ASCII)
         return;
-    if ((m_dwGridStyle & QCS_READ_ONLY) && nField != QCF_ADDRESS)
+    auto editable = [&] {
+        // An edit of a value the block does not have would be reported to the host as if it did.
+        return m_hWnd && !m_pEdit && m_nEditIndex >= 0 && m_nEditIndex < m_nValueCount &&
+               (!(m_dwGridStyle & QCS_READ_ONLY) || nField == QCF_ADDRESS);
+    };
+    if (!editable())
         return;
-    // An edit of a value the block does not have would be reported to the host as if it did.
-    if (m_nEditIndex < 0 || m_nEditIndex >= m_nValueCount)
+    // Scrolling tells the host, who may change the block, the style or the window meanwhile,
+    // or open an editor of its own.
+    if (IsCellPart(m_nEditPart) && (EnsureVisible(m_nEditIndex), !editable()))
         return;
-    if (IsCellPart(m_nEditPart))
-        EnsureVisible(m_nEditIndex);
 
     const CRect rcEdit = GetPartRect(m_nEditIndex, m_nEditPart);
+    // A part the layout left out, or one outside a window too small for it, has nothing to
+    // edit over.
+    CRect rcClient, rcVisible;
+    GetClientRect(&rcClient);
+    if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
+        return;
     auto* pEdit = new CValueEdit;
     if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
         delete pEdit;
@@ -76,8 +86,10 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
     if (m_pEdit->IsModified()) {
         if (PartField(m_nEditPart) == QCF_ADDRESS)
             SetSelection(static_cast<int>(nValue - static_cast<UINT>(m_nOffsetAddress)), -1, TRUE);
-        else
-            SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue));
+        else if (!SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue))) {
+            CancelEdit();  // its window went with the control's
+            return TRUE;
+        }
     }
     if (bClose) {
         CancelEdit();

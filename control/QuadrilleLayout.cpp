@@ -5,6 +5,8 @@
 #include "core/HitTest.h"
 #include "core/Layout.h"
 
+#include <algorithm>
+
 namespace {
 
 qcore::Rect ToCore(const RECT& rc)
@@ -61,8 +63,9 @@ void CQuadrilleCtrl::MeasureFont(HDC hDC)
     ::GetTextMetricsA(hDC, &tm);
     if (hOld)
         ::SelectObject(hDC, hOld);
-    m_nCharWidth = tm.tmAveCharWidth;
-    m_nRowHeight = qcore::RowHeight(tm.tmHeight);
+    // Whatever the device answers, the layout's arithmetic works on sane sizes.
+    m_nCharWidth = std::clamp(static_cast<int>(tm.tmAveCharWidth), 0, qcore::kMaxFontPixels);
+    m_nRowHeight = qcore::RowHeight(std::clamp(static_cast<int>(tm.tmHeight), 0, qcore::kMaxFontPixels));
 }
 
 CRect CQuadrilleCtrl::LayoutGrid(const CRect& rcClient)

@@ -23,21 +23,22 @@ BOOL CQuadrilleCtrl::SetContextMenu(UINT nMenuId, BOOL bRedraw)
     return TRUE;
 }
 
-void CQuadrilleCtrl::SendNotifyRecord(NMHDR& hdr, UINT nCode)
+bool CQuadrilleCtrl::SendNotifyRecord(NMHDR& hdr, UINT nCode)
 {
     if (!m_hWnd || !m_hNotifyWnd)
-        return;
+        return m_hWnd != nullptr;
     hdr.hwndFrom = m_hWnd;
     hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
     hdr.code = nCode;
     // The answer is ignored; a target that no longer exists just gets nothing.
     ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+    return m_hWnd != nullptr;
 }
 
-void CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
+bool CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
 {
     NMQUADRILLE nm = {};
     nm.nIndex = nIndex;
     nm.nValue = nValue;
-    SendNotifyRecord(nm.hdr, nCode);
+    return SendNotifyRecord(nm.hdr, nCode);
 }

@@ -29,7 +29,8 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     if (nPos * R != m_nTopIndex) {
         m_nTopIndex = nPos * R;
         Redraw();
-        SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0);
+        if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0))
+            return FALSE;
         CPoint pt;
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);

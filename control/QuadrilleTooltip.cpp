@@ -15,6 +15,9 @@ void CQuadrilleCtrl::EnsureTooltip()
         return;
     if (!m_wndToolTip.Create(this))
         return;
+    // A pop-up's owner is made the top-level window; the tooltip's notifications (custom draw)
+    // belong to this control, so it is made the owner again.
+    ::SetWindowLongPtrA(m_wndToolTip.m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_hWnd));
     m_wndToolTip.Activate(TRUE);
     m_wndToolTip.SetMaxTipWidth(kTipWidth);
 }

@@ -35,6 +35,9 @@ struct GridFormat {
 };
 
 // The row height for a font height: x 1.2, truncated.
+// The largest character width or height, in pixels, that a grid's font may have: larger
+// fonts are refused, and larger metrics are taken as this.
+constexpr int kMaxFontPixels = 512;
 int RowHeight(int nFontHeight);
 
 }  // namespace qcore

@@ -243,6 +243,10 @@ TEST_F(EditTest, ArbitraryInputNeverReportsAValueOutsideTheBounds)
 {
     std::mt19937 random(7);
     const char* pszAlphabet = "0123456789abcdefABCDEFxyz-+ \x7f\xe9";
+    // Every value field on the screen, so that each notation gets its editor.
+    m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_FIELD_DEC | QCS_FIELD_BIN | QCS_FIELD_OCT, FALSE);
+    m_pCtrl->MoveWindow(0, 0, 1600, 300);
+    ShowAndPaint();
     for (int nRound = 0; nRound < 40; ++nRound) {
         const int nPart = QCH_HEX + static_cast<int>(random() % 5);
         HWND hEdit = Open(static_cast<int>(random() % 256), nPart);
