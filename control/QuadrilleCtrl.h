@@ -148,6 +148,10 @@ protected:
     void PreSubclassWindow() override;
 
     void UpdateDigits();
+    // After the block or the style changed: no hover until the pointer moves, the caret on
+    // the first shown value.
+    void ForgetHover();
+    void ResetCaret();
 
     // Layout: the character width and row height of the control's font on hDC, then the
     // field columns, the control bar, the field-name row (returned) and the value rows.

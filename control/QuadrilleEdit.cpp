@@ -83,8 +83,15 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
 {
     if (!m_pEdit || !m_pEdit->IsValueInRange())
         return FALSE;
+    // The block or the style may have changed under the editor: a value the block no longer
+    // has, or one it may no longer change, is dropped rather than reported.
+    const bool bAddress = PartField(m_nEditPart) == QCF_ADDRESS;
+    if (m_nEditIndex >= m_nValueCount || (IsReadOnly() && !bAddress)) {
+        CancelEdit();
+        return TRUE;
+    }
     if (m_pEdit->IsModified()) {
-        if (PartField(m_nEditPart) == QCF_ADDRESS)
+        if (bAddress)
             SetSelection(static_cast<int>(nValue - static_cast<UINT>(m_nOffsetAddress)), -1, TRUE);
         else if (!SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue))) {
             CancelEdit();  // its window went with the control's

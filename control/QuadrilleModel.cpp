@@ -12,9 +12,18 @@ void CQuadrilleCtrl::UpdateDigits()
                        m_nFieldDigits);
 }
 
+void CQuadrilleCtrl::ForgetHover()
+{
+    // What the pointer was over belongs to the old block or layout; the next move finds it anew.
+    m_nHoverPart = m_nHoverIndex = -1;
+    m_nTipIndex = -1;
+    m_rcTrack.SetRectEmpty();
+}
+
 void CQuadrilleCtrl::SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL bRedraw)
 {
     CancelEdit();
+    ForgetHover();
     m_pData = pData;
     m_pReference = pReference ? pReference : pData;
     m_nByteCount = std::max(nByteCount, 0);
@@ -22,9 +31,18 @@ void CQuadrilleCtrl::SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL
     m_nValueCount = (m_dwGridStyle & QCS_WORD_DATA) ? m_nByteCount / 2 : m_nByteCount;
     UpdateDigits();
     SetTopIndex(0, FALSE);
-    SetSelection(m_nTopIndex, -1, FALSE);
+    ResetCaret();
     if (bRedraw)
         Redraw();
+}
+
+void CQuadrilleCtrl::ResetCaret()
+{
+    // On the first shown value; an empty block has none to be on, and the caret rests at 0.
+    if (m_nValueCount == 0)
+        m_nSelFirst = m_nSelLast = m_nSelAnchor = 0;
+    else
+        SetSelection(m_nTopIndex, -1, FALSE);
 }
 
 void CQuadrilleCtrl::SetOffsetAddress(int nOffset, BOOL bRedraw)
@@ -50,7 +68,7 @@ void CQuadrilleCtrl::SetTopIndex(int nIndex, BOOL bRedraw)
 
 BOOL CQuadrilleCtrl::EnsureVisible(int nIndex)
 {
-    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_nValuesPerRow, m_nValuesPerPage, m_nTopIndex);
+    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_nValuesPerRow, m_nValuesPerPage, m_nTopIndex, m_nValueCount);
     if (!target.bScrolled) {
         Redraw();
         return FALSE;
@@ -64,6 +82,7 @@ BOOL CQuadrilleCtrl::EnsureVisible(int nIndex)
 void CQuadrilleCtrl::ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, BOOL bRedraw)
 {
     CancelEdit();
+    ForgetHover();
     const DWORD dwStyle = (m_dwGridStyle & ~dwRemove) | dwAdd;
     if ((dwStyle ^ m_dwGridStyle) & QCS_WORD_DATA)
         m_nTopIndex = 0;
@@ -71,7 +90,7 @@ void CQuadrilleCtrl::ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, BOOL bRedraw)
     m_dwGridStyle = dwStyle;
     UpdateDigits();
     SetTopIndex(0, FALSE);
-    SetSelection(m_nTopIndex, -1, FALSE);
+    ResetCaret();
     if (bRedraw)
         Redraw();
 }

@@ -27,20 +27,23 @@ int RoundTopIndex(int nIndex, int nValueCount, int nValuesPerRow)
     return nIndex - nIndex % nValuesPerRow;
 }
 
-ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex)
+ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex, int nValueCount)
 {
-    const int R = nValuesPerRow;
-    const int P = nValuesPerPage;
-    if (R <= 0)
+    const long long R = nValuesPerRow;
+    const long long P = nValuesPerPage > 0 ? nValuesPerPage : 0;
+    if (R <= 0 || nIndex < 0 || nIndex >= nValueCount)
         return { false, nTopIndex };
-    const int nRowStart = R * (nIndex / R);
+    const long long nRowStart = R * (nIndex / R);
     if (nRowStart < nTopIndex)
-        return { true, nRowStart };
+        return { true, static_cast<int>(nRowStart) };
     if (nRowStart < nTopIndex + P)
         return { false, nTopIndex };
     // The row becomes the last whole row shown; with no whole row on the page, the first.
-    const int nTop = P >= R ? nRowStart + R - P : nRowStart;
-    return { nTop != nTopIndex, nTop };
+    long long nTop = P >= R ? nRowStart + R - P : nRowStart;
+    if (nTop < 0)
+        nTop = 0;
+    nTop -= nTop % R;
+    return { nTop != nTopIndex, static_cast<int>(nTop) };
 }
 
 int CurrentIndex(const CurrentIndexInputs& in)

@@ -18,13 +18,14 @@ Selection NormalizeSelection(int nFirst, int nLast, bool bSelecting, int nValueC
 int RoundTopIndex(int nIndex, int nValueCount, int nValuesPerRow);
 
 // Where the top index goes so that the row of nIndex is shown, with R values per row, P values
-// per page and top index T. bScrolled is false when the row is shown already, and also before
-// the first layout (R = 0), when no row can be shown.
+// per page, top index T and N values in the block. bScrolled is false when the row is shown
+// already, before the first layout (R = 0), and for an index the block does not have. The top
+// index is always a multiple of R within the block, or 0.
 struct ScrollTarget {
     bool bScrolled;
     int nTopIndex;
 };
-ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex);
+ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex, int nValueCount);
 
 // The value the control bar shows: the edited value while an editor sits on a bar item, the
 // value under the mouse while a cell is framed, else the edited value or the caret.

@@ -176,3 +176,156 @@ TEST_F(HostileHostTest, TheTooltipBelongsToTheControlAndGoesWithItsWindow)
 
 }  // namespace
 }  // namespace control_tests
+
+namespace control_tests {
+namespace {
+
+// Editors the control has as windows: never more than the one it holds.
+int EditorWindows(HWND hCtrl)
+{
+    int nEditors = 0;
+    for (HWND h = ::GetWindow(hCtrl, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char szClass[16] = {};
+        ::GetClassNameA(h, szClass, sizeof(szClass));
+        nEditors += lstrcmpiA(szClass, "Edit") == 0;
+    }
+    return nEditors;
+}
+
+class ReentrantHostTest : public HostileHostTest {
+protected:
+    void SetUp() override
+    {
+        HostileHostTest::SetUp();
+        m_pCtrl->SetData(256, m_data, nullptr, FALSE);
+        ArrangeGrid(8, 4);
+    }
+    // No notice carries an index the block (as it is now) does not have.
+    void ExpectNoticesInside(int nValueCount, const char* pszCase)
+    {
+        for (const Notice& n : m_host.Notices()) {
+            if (n.nCode == QCN_TOP_INDEX_CHANGED || n.nCode == QCN_VALUE_CHANGED || n.nCode == QCN_CONTEXT_MENU) {
+                EXPECT_GE(n.nIndex, 0) << pszCase;
+                EXPECT_LT(n.nIndex, nValueCount) << pszCase;
+            }
+        }
+    }
+    BYTE m_small[16] = {};
+};
+
+TEST_F(ReentrantHostTest, EnsureVisibleKeepsTheTopInsideTheBlockWhateverTheIndex)
+{
+    for (int nIndex : { INT_MAX, INT_MIN, -1, 256, 300, 255 }) {
+        m_host.Clear();
+        m_pCtrl->EnsureVisible(nIndex);
+        const int nTop = m_pCtrl->GetTopIndex();
+        EXPECT_EQ(nTop % 8, 0) << nIndex;
+        EXPECT_GE(nTop, 0) << nIndex;
+        EXPECT_LT(nTop, 256) << nIndex;
+        ExpectNoticesInside(256, "EnsureVisible");
+    }
+    EXPECT_EQ(m_pCtrl->GetTopIndex(), 224);  // the last one did scroll: row 248 at the bottom
+}
+
+TEST_F(ReentrantHostTest, AHostChangingTheControlInsideTheScrollOfEnterLeavesASoundEditor)
+{
+    struct Case {
+        const char* pszName;
+        std::function<void(CProbeCtrl*, BYTE*)> change;
+    };
+    const Case cases[] = {
+        { "16-byte block", [](CProbeCtrl* p, BYTE* pSmall) { p->SetData(16, pSmall, nullptr, FALSE); } },
+        { "empty block", [](CProbeCtrl* p, BYTE* pSmall) { p->SetData(0, pSmall, nullptr, FALSE); } },
+        { "read-only", [](CProbeCtrl* p, BYTE*) { p->SetGridStyle(QCS_DEFAULT_STYLE | QCS_READ_ONLY, FALSE); } },
+        { "word data", [](CProbeCtrl* p, BYTE*) { p->SetGridStyle(QCS_DEFAULT_STYLE | QCS_WORD_DATA, FALSE); } },
+        { "another editor", [](CProbeCtrl* p, BYTE*) { p->BeginEdit(3, QCH_HEX); } },
+    };
+    for (const Case& c : cases) {
+        m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE, FALSE);
+        m_pCtrl->SetData(256, m_data, nullptr, FALSE);
+        ArrangeGrid(8, 4);
+        m_pCtrl->SetSelection(200, -1, FALSE);  // not shown: Enter scrolls to it first
+        m_host.Clear();
+        bool bChanged = false;
+        m_host.m_onNotify = [&](const NMHDR* p) {
+            if (p->code == QCN_TOP_INDEX_CHANGED && !bChanged) {
+                bChanged = true;
+                c.change(m_pCtrl, m_small);
+            }
+        };
+        m_pCtrl->SetFocus();
+        PressKey(m_pCtrl->m_hWnd, VK_RETURN);
+        m_host.m_onNotify = nullptr;
+        EXPECT_TRUE(bChanged) << c.pszName;
+        EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), m_pCtrl->m_pEdit ? 1 : 0) << c.pszName;
+        if (m_pCtrl->m_pEdit) {
+            EXPECT_LT(m_pCtrl->m_nEditIndex, m_pCtrl->m_nValueCount) << c.pszName;
+            EXPECT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS) << c.pszName;
+        }
+        m_pCtrl->CancelEdit();
+    }
+}
+
+TEST_F(ReentrantHostTest, AnEditOfAValueTheBlockLostIsNeverReported)
+{
+    m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE, FALSE);
+    ArrangeGrid(8, 4);
+    m_pCtrl->SetTopIndex(200, FALSE);
+    ShowAndPaint();
+    m_pCtrl->BeginEdit(201, QCH_HEX);
+    HWND hEdit = m_pCtrl->EditorWindow();
+    ASSERT_NE(hEdit, nullptr);
+    // The host shrinks its block when it hears of the first change, then the move goes on.
+    m_host.m_onNotify = [&](const NMHDR* p) {
+        if (p->code == QCN_VALUE_CHANGED)
+            m_pCtrl->SetData(16, m_small, nullptr, FALSE);
+    };
+    TypeText(hEdit, "7F");
+    m_host.Clear();
+    PressKey(hEdit, VK_TAB);
+    m_host.m_onNotify = nullptr;
+    const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 201, 0x7F } };
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);  // reported while 201 existed
+    if (m_pCtrl->m_pEdit) {
+        EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
+    }
+    m_host.Clear();
+    PressKey(m_pCtrl->m_hWnd, VK_RETURN);
+    if (HWND hAgain = m_pCtrl->EditorWindow()) {
+        TypeText(hAgain, "1");
+        PressKey(hAgain, VK_RETURN);
+    }
+    ExpectNoticesInside(16, "after the shrink");
+}
+
+TEST_F(ReentrantHostTest, TheHoverOfAnOldBlockDoesNotReachTheNewOne)
+{
+    ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
+    m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_SELECTING, FALSE);
+    ArrangeGrid(8, 4);
+    const CPoint pt = CenterOf(20, QCH_HEX);
+    MouseMove(pt);
+    ASSERT_EQ(m_pCtrl->m_nHoverIndex, 20);
+    m_pCtrl->SetData(16, m_small, nullptr, FALSE);  // under the still pointer
+    m_host.Clear();
+    // Escape closes the menu if one opens after all.
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (HWND hMenu = ::FindWindowA("#32768", nullptr))
+            ::PostMessageA(hMenu, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    // The buttons alone, with no move in between that would look at the pointer again.
+    const LPARAM lPoint = MAKELPARAM(pt.x, pt.y);
+    for (UINT nMessage : { WM_RBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK })
+        testing_support::PostAndPump(m_pCtrl->m_hWnd, nMessage, 0, lPoint);
+    ::KillTimer(nullptr, nTimer);
+    ExpectNoticesInside(16, "clicks");
+    int nFirst = -1, nLast = -1;
+    m_pCtrl->GetSelection(nFirst, nLast);
+    EXPECT_LT(nLast, 16);
+    if (m_pCtrl->m_pEdit) {
+        EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
+    }
+}
+
+}  // namespace
+}  // namespace control_tests

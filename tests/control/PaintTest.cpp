@@ -176,13 +176,14 @@ TEST_F(PaintTest, ScrollBarFollowsTheRows)
     EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetScrollPos(), 7);
 }
 
-TEST_F(PaintTest, EmptyBlockRepairsTheCaret)
+TEST_F(PaintTest, EmptyBlockPutsTheCaretAtZero)
 {
-    m_pCtrl->SetSelection(5, -1, FALSE);
-    m_pCtrl->SetData(0, m_data, nullptr, FALSE);  // leaves the old selection in place
+    m_pCtrl->SetSelection(5, 9, FALSE);
+    m_pCtrl->SetData(0, m_data, nullptr, FALSE);  // no selection of the old block survives it
     int f, l;
     m_pCtrl->GetSelection(f, l);
-    EXPECT_EQ(f, 5);
+    EXPECT_EQ(f, 0);
+    EXPECT_EQ(l, 0);
     Paint();
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 0);

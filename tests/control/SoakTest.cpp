@@ -3,10 +3,47 @@
 #include "Diagnostics.h"
 #include "ControlHarness.h"
 
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <random>
 
 namespace control_tests {
 namespace {
+
+// A block whose last byte sits right before a page the process may not touch: a read past
+// its end faults at once.
+class CGuardedBlock {
+public:
+    explicit CGuardedBlock(int nBytes) : m_nBytes(nBytes)
+    {
+        const size_t nPage = 4096;
+        const size_t nPages = (static_cast<size_t>(nBytes) + nPage - 1) / nPage;
+        m_pBase = static_cast<BYTE*>(::VirtualAlloc(nullptr, (nPages + 1) * nPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        DWORD dwOld = 0;
+        ::VirtualProtect(m_pBase + nPages * nPage, nPage, PAGE_NOACCESS, &dwOld);
+        m_pBytes = m_pBase + nPages * nPage - nBytes;
+        for (int i = 0; i < nBytes; ++i)
+            m_pBytes[i] = static_cast<BYTE>(i * 7);
+    }
+    ~CGuardedBlock() { ::VirtualFree(m_pBase, 0, MEM_RELEASE); }
+    CGuardedBlock(const CGuardedBlock&) = delete;
+    CGuardedBlock& operator=(const CGuardedBlock&) = delete;
+    BYTE* Bytes() const { return m_pBytes; }
+    int Size() const { return m_nBytes; }
+
+private:
+    int m_nBytes;
+    BYTE* m_pBase;
+    BYTE* m_pBytes;
+};
+
+// Steps of the long soak: QUADRILLE_SOAK_STEPS, or a default that runs in seconds.
+int SoakSteps(int nDefault)
+{
+    const char* pszSteps = std::getenv("QUADRILLE_SOAK_STEPS");
+    return pszSteps && std::atoi(pszSteps) > 0 ? std::atoi(pszSteps) : nDefault;
+}
 
 class SoakTest : public ControlTest {
 protected:
@@ -86,6 +123,162 @@ protected:
         ASSERT_TRUE(m_pCtrl->m_pReference || !m_pCtrl->m_pData);
     }
 };
+
+// A host that calls back into the control from inside its notifications, over guarded blocks
+// that change size under the pointer, with extreme arguments in every setter.
+class ReentrantSoakTest : public SoakTest {
+protected:
+    std::vector<std::unique_ptr<CGuardedBlock>> m_blocks;
+    int m_nDepth = 0;
+    std::vector<CString> m_violations;
+
+    void SetUp() override
+    {
+        SoakTest::SetUp();
+        for (int nBytes : { 0, 1, 7, 16, 256, 4097 })
+            m_blocks.push_back(std::make_unique<CGuardedBlock>(nBytes));
+        m_host.m_onNotify = [this](const NMHDR* p) { OnNotice(p); };
+    }
+    void TearDown() override
+    {
+        m_host.m_onNotify = nullptr;
+        SoakTest::TearDown();
+    }
+
+    void UseBlock(int nIndex, BOOL bRedraw)
+    {
+        const CGuardedBlock& block = *m_blocks[static_cast<size_t>(nIndex)];
+        m_pCtrl->SetData(block.Size(), block.Bytes(), Pick(2) ? block.Bytes() : nullptr, bRedraw);
+    }
+
+    int ExtremeIndex()
+    {
+        static const int kIndices[] = { INT_MIN, -1, 0, 1, 15, 255, 256, 4096, INT_MAX };
+        return kIndices[Pick(9)];
+    }
+
+    void OnNotice(const NMHDR* p)
+    {
+        const auto* pRecord = reinterpret_cast<const NMQUADRILLE*>(p);
+        int nIndex = -1;
+        if (p->code == QCN_TOP_INDEX_CHANGED || p->code == QCN_VALUE_CHANGED)
+            nIndex = pRecord->nIndex;
+        else if (p->code == QCN_CONTEXT_MENU)
+            nIndex = reinterpret_cast<const NMQUADRILLEMENU*>(p)->nIndex;
+        if (nIndex != -1 && (nIndex < 0 || nIndex >= m_pCtrl->m_nValueCount)) {
+            CString strViolation;
+            strViolation.Format("notice 0x%x with index %d of %d values", p->code, nIndex, m_pCtrl->m_nValueCount);
+            m_violations.push_back(strViolation);
+        }
+        // Now and then the host changes the control before it answers, once deep.
+        if (m_nDepth > 0 || Pick(3) != 0)
+            return;
+        ++m_nDepth;
+        ReentrantCall();
+        --m_nDepth;
+    }
+
+    void ReentrantCall()
+    {
+        switch (Pick(9)) {
+        case 0: UseBlock(Pick(static_cast<int>(m_blocks.size())), Pick(2)); break;
+        case 1: m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | (Pick(2) ? QCS_READ_ONLY : 0) | (Pick(2) ? QCS_WORD_DATA : 0), Pick(2)); break;
+        case 2: m_pCtrl->BeginEdit(Pick(300), QCH_HEX + Pick(5)); break;
+        case 3: m_pCtrl->CancelEdit(); break;
+        case 4: m_pCtrl->SetSelection(ExtremeIndex(), Pick(2) ? -1 : ExtremeIndex(), Pick(2)); break;
+        case 5: m_pCtrl->EnsureVisible(ExtremeIndex()); break;
+        case 6: m_pCtrl->SetTopIndex(ExtremeIndex(), Pick(2)); break;
+        case 7: m_pCtrl->SetOffsetAddress(Pick(2) ? INT_MAX : INT_MIN, Pick(2)); break;
+        default: m_pCtrl->SetTooltipFormat(Pick(2) ? "%R %H" : "", TRUE); break;
+        }
+    }
+
+    void ExtremeStep()
+    {
+        switch (Pick(6)) {
+        case 0: UseBlock(Pick(static_cast<int>(m_blocks.size())), Pick(2)); break;
+        case 1: m_pCtrl->EnsureVisible(ExtremeIndex()); break;
+        case 2: m_pCtrl->SetSelection(ExtremeIndex(), ExtremeIndex(), Pick(2)); break;
+        case 3: m_pCtrl->SetTopIndex(ExtremeIndex(), Pick(2)); break;
+        case 4: m_pCtrl->SetOffsetAddress(Pick(2) ? INT_MAX : INT_MIN + Pick(3), Pick(2)); break;
+        default: m_pCtrl->BeginEdit(ExtremeIndex(), QCH_BAR_ADDRESS + Pick(12)); break;
+        }
+        testing_support::Pump();
+    }
+
+    void ExpectHostileInvariants(int nStep)
+    {
+        ExpectInvariants(nStep);
+        const int N = m_pCtrl->m_nValueCount;
+        // (A resize keeps the top index while the values per row change, so only its range is checked.)
+        const int nTop = m_pCtrl->GetTopIndex();
+        ASSERT_TRUE(nTop == 0 || (nTop > 0 && nTop < N)) << "step " << nStep << ": top " << nTop;
+        int f, l;
+        m_pCtrl->GetSelection(f, l);
+        ASSERT_TRUE(N == 0 ? (f == 0 && l == 0) : (0 <= f && l < N)) << "step " << nStep;
+        int nEditors = 0;
+        for (HWND h = ::GetWindow(m_pCtrl->m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+            char szClass[16] = {};
+            ::GetClassNameA(h, szClass, sizeof(szClass));
+            nEditors += lstrcmpiA(szClass, "Edit") == 0;
+        }
+        ASSERT_EQ(nEditors, m_pCtrl->m_pEdit ? 1 : 0) << "step " << nStep;
+        if (m_pCtrl->m_pEdit) {
+            ASSERT_LT(m_pCtrl->m_nEditIndex, N) << "step " << nStep;
+            ASSERT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS && m_pCtrl->m_nEditPart != QCH_BAR_ADDRESS)
+                << "step " << nStep;
+        }
+        ASSERT_TRUE(m_violations.empty()) << "step " << nStep << ": " << static_cast<LPCTSTR>(m_violations.front());
+    }
+};
+
+// Windows of this thread, with their children.
+int ThreadWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* pCount = reinterpret_cast<int*>(lParam);
+        ++*pCount;
+        ::EnumChildWindows(hWnd, [](HWND, LPARAM lChild) -> BOOL { ++*reinterpret_cast<int*>(lChild); return TRUE; }, lParam);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&nCount));
+    return nCount;
+}
+
+TEST_F(ReentrantSoakTest, AReentrantHostOverGuardedBlocksKeepsTheInvariants)
+{
+    // The same seeded pass twice: what the first fills (the system's caches) is there for the
+    // second, so any GDI object or window the second leaves behind is a leak.
+    auto runPass = [&] {
+        m_random.seed(19);
+        m_pCtrl->SetTooltipFormat("%R %H%n%t%B", TRUE);
+        m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE, FALSE);
+        m_pCtrl->MoveWindow(0, 0, 640, 400);
+        UseBlock(4, FALSE);
+        ShowAndPaint();
+        m_pCtrl->SetFocus();
+        const int nSteps = SoakSteps(1500);
+        for (int nStep = 0; nStep < nSteps; ++nStep) {
+            if (Pick(4) == 0)
+                ExtremeStep();
+            else
+                RandomStep();
+            ExpectHostileInvariants(nStep);
+            if (HasFatalFailure())
+                return;
+        }
+        m_pCtrl->CancelEdit();
+        testing_support::Pump();
+    };
+    runPass();
+    ASSERT_FALSE(HasFatalFailure());
+    const int nGdiAfterFirst = AfxGdiObjectCount();
+    const int nWindowsAfterFirst = ThreadWindowCount();
+    runPass();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(AfxGdiObjectCount(), nGdiAfterFirst);
+    EXPECT_EQ(ThreadWindowCount(), nWindowsAfterFirst);
+}
 
 TEST_F(SoakTest, RandomInputKeepsTheInvariants)
 {

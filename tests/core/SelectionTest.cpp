@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct SelectionCase {
@@ -65,9 +67,16 @@ TEST(EnsureVisibleTop, ScrollsOnlyWhenTheRowIsHidden)
         { 40, 0, 0, 0, false, 0 },        // no layout yet: nothing is divided by zero
         { 40, 16, 0, 0, true, 32 },       // no whole row fits: the row goes to the top
         { 40, 16, 0, 32, false, 32 },     // ... and stays there on the next call
+        // Indices the block of 256 does not have leave the top where it is.
+        { 256, 16, 160, 32, false, 32 },
+        { -1, 16, 160, 32, false, 32 },
+        { INT_MAX, 16, 160, 0, false, 0 },
+        { INT_MIN, 16, 160, 96, false, 96 },
+        { 255, 7, 3, 0, true, 252 },      // a page shorter than a row: the row's start, on the grid
+        { 10, 16, 400, 200, true, 0 },    // above the page: its row, never below 0
     };
     for (const ScrollCase& c : cases) {
-        const qcore::ScrollTarget t = qcore::EnsureVisibleTop(c.nIndex, c.R, c.P, c.T);
+        const qcore::ScrollTarget t = qcore::EnsureVisibleTop(c.nIndex, c.R, c.P, c.T, 256);
         EXPECT_EQ(t.bScrolled, c.bScrolled) << "index " << c.nIndex << " top " << c.T;
         EXPECT_EQ(t.nTopIndex, c.nTop) << "index " << c.nIndex << " top " << c.T;
     }
