@@ -192,6 +192,12 @@ int EditorWindows(HWND hCtrl)
     return nEditors;
 }
 
+void CALLBACK CloseAnyMenu(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND hMenu = ::FindWindowA("#32768", nullptr))
+        ::PostMessageA(hMenu, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
 class ReentrantHostTest : public HostileHostTest {
 protected:
     void SetUp() override
@@ -309,10 +315,7 @@ TEST_F(ReentrantHostTest, TheHoverOfAnOldBlockDoesNotReachTheNewOne)
     m_pCtrl->SetData(16, m_small, nullptr, FALSE);  // under the still pointer
     m_host.Clear();
     // Escape closes the menu if one opens after all.
-    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (HWND hMenu = ::FindWindowA("#32768", nullptr))
-            ::PostMessageA(hMenu, WM_KEYDOWN, VK_ESCAPE, 0);
-    });
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 30, &CloseAnyMenu);
     // The buttons alone, with no move in between that would look at the pointer again.
     const LPARAM lPoint = MAKELPARAM(pt.x, pt.y);
     for (UINT nMessage : { WM_RBUTTONDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK })

@@ -232,16 +232,24 @@ protected:
     }
 };
 
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam)
+{
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+BOOL CALLBACK CountWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    CountWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, &CountWindow, lParam);
+    return TRUE;
+}
+
 // Windows of this thread, with their children.
 int ThreadWindowCount()
 {
     int nCount = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
-        auto* pCount = reinterpret_cast<int*>(lParam);
-        ++*pCount;
-        ::EnumChildWindows(hWnd, [](HWND, LPARAM lChild) -> BOOL { ++*reinterpret_cast<int*>(lChild); return TRUE; }, lParam);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&nCount));
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&nCount));
     return nCount;
 }
 
