@@ -232,27 +232,6 @@ protected:
     }
 };
 
-BOOL CALLBACK CountWindow(HWND, LPARAM lParam)
-{
-    ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindowAndChildren(HWND hWnd, LPARAM lParam)
-{
-    CountWindow(hWnd, lParam);
-    ::EnumChildWindows(hWnd, &CountWindow, lParam);
-    return TRUE;
-}
-
-// Windows of this thread, with their children.
-int ThreadWindowCount()
-{
-    int nCount = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&nCount));
-    return nCount;
-}
-
 TEST_F(ReentrantSoakTest, AReentrantHostOverGuardedBlocksKeepsTheInvariants)
 {
     // The same seeded pass twice: what the first fills (the system's caches) is there for the
@@ -277,15 +256,19 @@ TEST_F(ReentrantSoakTest, AReentrantHostOverGuardedBlocksKeepsTheInvariants)
         }
         m_pCtrl->CancelEdit();
         testing_support::Pump();
+        // A window with a paint still pending holds an update region (a GDI object of the
+        // system's); the counts are taken with none pending.
+        ::RedrawWindow(m_host.m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        testing_support::Pump();
     };
     runPass();
     ASSERT_FALSE(HasFatalFailure());
     const int nGdiAfterFirst = AfxGdiObjectCount();
-    const int nWindowsAfterFirst = ThreadWindowCount();
+    const int nWindowsAfterFirst = testing_support::ThreadWindowCount();
     runPass();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(AfxGdiObjectCount(), nGdiAfterFirst);
-    EXPECT_EQ(ThreadWindowCount(), nWindowsAfterFirst);
+    EXPECT_EQ(testing_support::ThreadWindowCount(), nWindowsAfterFirst);
 }
 
 TEST_F(SoakTest, RandomInputKeepsTheInvariants)

@@ -63,6 +63,28 @@ CString CDialogCloser::LastText() const
     return g_strLastText;
 }
 
+namespace {
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam)
+{
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+BOOL CALLBACK CountWindowAndChildren(HWND hWnd, LPARAM lParam)
+{
+    CountWindow(hWnd, lParam);
+    ::EnumChildWindows(hWnd, &CountWindow, lParam);
+    return TRUE;
+}
+}  // namespace
+
+int ThreadWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&nCount));
+    return nCount;
+}
+
 BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
 {
     RECT rc = { 0, 0, cxClient, cyClient };

@@ -25,6 +25,9 @@ public:
     CString LastText() const;
 };
 
+// Windows of this thread, with their children: what a test compares to find a leaked window.
+int ThreadWindowCount();
+
 // A plain top-level window to parent controls under test.
 class CTestFrame : public CWnd {
 public:
