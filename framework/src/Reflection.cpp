@@ -27,7 +27,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     if (!pEntry)
         return FALSE;
     LRESULT lResult = 0;
-    pEntry->pfnHandler(this, wReflected, lReflected, &lResult);
+    if (!pEntry->pfnHandler(this, wReflected, lReflected, &lResult))
+        return FALSE;  // the child let its parent have the notification too
     // A colour handler that gives no brush leaves the colours to the parent.
     if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC && lResult == 0)
         return FALSE;

@@ -24,6 +24,8 @@ public:
 };
 
 class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+
 public:
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     {

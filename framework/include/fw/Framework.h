@@ -23,4 +23,5 @@
 #include "fw/DataExchange.h"
 #include "fw/File.h"
 #include "fw/FileDialog.h"
+#include "fw/ColorDialog.h"
 #include "fw/WinApp.h"

@@ -41,6 +41,8 @@ public:
     void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
     void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     void OffsetRect(int dx, int dy) { ::OffsetRect(this, dx, dy); }
+    void InflateRect(int dx, int dy) { ::InflateRect(this, dx, dy); }
+    void DeflateRect(int dx, int dy) { ::InflateRect(this, -dx, -dy); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
     bool operator==(const RECT& rc) const

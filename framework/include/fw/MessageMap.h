@@ -105,6 +105,9 @@ protected:                                            \
 #define ON_WM_INITMENUPOPUP()   AFX_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), static_cast<BOOL>(HIWORD(lParam))))
 #define ON_WM_MENUSELECT()      AFX_ENTRY(WM_MENUSELECT, 0, 0, 0, pThis->OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
 #define ON_WM_CLOSE()           AFX_ENTRY(WM_CLOSE, 0, 0, 0, pThis->OnClose())
+#define ON_WM_ACTIVATEAPP()     AFX_ENTRY(WM_ACTIVATEAPP, 0, 0, 0, pThis->OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam)))
+#define ON_WM_QUERYNEWPALETTE() AFX_ENTRY(WM_QUERYNEWPALETTE, 0, 0, 0, *pResult = pThis->OnQueryNewPalette())
+#define ON_WM_PALETTECHANGED()  AFX_ENTRY(WM_PALETTECHANGED, 0, 0, 0, pThis->OnPaletteChanged(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
 
 // Commands (menu items, accelerators, control notifications through WM_COMMAND).
 #define ON_COMMAND(id, fn)               AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, (pThis->*(fn))())
@@ -128,5 +131,7 @@ protected:                                            \
 // Notifications that a child handles itself, reflected back from its parent.
 #define ON_NOTIFY_REFLECT(code, fn)  AFX_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, (pThis->*(fn))(reinterpret_cast<NMHDR*>(lParam), pResult))
 #define ON_CONTROL_REFLECT(code, fn) AFX_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, (pThis->*(fn))())
+// BOOL handler(): FALSE lets the parent handle the notification as well.
+#define ON_CONTROL_REFLECT_EX(code, fn) AFX_ENTRY_EX(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, (pThis->*(fn))())
 #define ON_WM_CTLCOLOR_REFLECT()     AFX_ENTRY(WM_REFLECT_CTLCOLOR, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(pThis->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), static_cast<UINT>(lParam))))
 #define ON_WM_DRAWITEM_REFLECT()     AFX_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, 0, 0, 0, pThis->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)))
