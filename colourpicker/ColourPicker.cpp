@@ -1,0 +1,212 @@
+// The picker button: owner-drawn swatch and arrow, the click that drops the palette, and the
+// relays of the palette's messages to the button's parent.
+#include "ColourPicker.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CColourPicker, CButton)
+
+BEGIN_MESSAGE_MAP(CColourPicker, CButton)
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, &CColourPicker::OnClicked)
+    ON_WM_CREATE()
+    ON_MESSAGE(WM_PICKER_ACCEPT, &CColourPicker::OnPickerAccept)
+    ON_MESSAGE(WM_PICKER_CANCEL, &CColourPicker::OnPickerCancel)
+    ON_MESSAGE(WM_PICKER_PREVIEW, &CColourPicker::OnPickerPreview)
+END_MESSAGE_MAP()
+
+CColourPicker::CColourPicker()
+    : m_dropped(FALSE), m_trackHover(FALSE), m_fillColour(0), m_captionColour(0), m_target(PICK_FILL),
+      m_automaticLabel("Automatic"), m_moreLabel("More Colours...")
+{
+    SetFillColour(::GetSysColor(COLOR_BTNFACE));
+    SetCaptionColour(::GetSysColor(COLOR_BTNTEXT));
+}
+
+COLORREF CColourPicker::GetPickerColour() const
+{
+    return m_target == PICK_TEXT ? m_captionColour : m_fillColour;
+}
+
+void CColourPicker::SetPickerColour(COLORREF colour)
+{
+    if (m_target == PICK_TEXT)
+        SetCaptionColour(colour);
+    else
+        SetFillColour(colour);
+}
+
+void CColourPicker::SetFillColour(COLORREF colour)
+{
+    m_fillColour = colour;
+    if (IsWindow())
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CColourPicker::SetCaptionColour(COLORREF colour)
+{
+    m_captionColour = colour;
+    if (IsWindow())
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CColourPicker::SetAutomaticLabel(LPCTSTR lpszLabel)
+{
+    m_automaticLabel = lpszLabel;  // a null text is an empty label: no automatic box
+}
+
+void CColourPicker::SetMoreLabel(LPCTSTR lpszLabel)
+{
+    m_moreLabel = lpszLabel;
+}
+
+void CColourPicker::PreSubclassWindow()
+{
+    ModifyStyle(0, BS_OWNERDRAW);
+    CButton::PreSubclassWindow();
+    FitSize();
+}
+
+int CColourPicker::OnCreate(LPCREATESTRUCT)
+{
+    if (Default() == -1)
+        return -1;
+    FitSize();
+    return 0;
+}
+
+void CColourPicker::FitSize()
+{
+    const int cxEdge = ::GetSystemMetrics(SM_CXEDGE);
+    const int cyEdge = ::GetSystemMetrics(SM_CYEDGE);
+    const int cxArrow = std::max(::GetSystemMetrics(SM_CXHTHUMB), 5 * cxEdge);
+    const int cyArrow = std::max(::GetSystemMetrics(SM_CYVTHUMB), 5 * cyEdge);
+    const int S = std::max(cxArrow, cyArrow);
+
+    CRect rect;
+    GetWindowRect(&rect);
+    HWND hParent = ::GetParent(m_hWnd);
+    if (hParent && (GetStyle() & WS_CHILD))
+        CWnd::FromHandle(hParent)->ScreenToClient(&rect);
+    MoveWindow(rect.left, rect.top, std::max(static_cast<int>(rect.Width()), 2 * (S + cxEdge)), S + 2 * cyEdge, TRUE);
+
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    m_arrowBox.SetRect(rcClient.Width() - S - cxEdge, cyEdge, rcClient.Width() - cxEdge, rcClient.Height() - cyEdge);
+}
+
+void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC& dc = *CDC::FromHandle(lpDrawItemStruct->hDC);
+    CDCState state(dc);  // the system's DC gets its colours and modes back
+    CRect rect = lpDrawItemStruct->rcItem;
+    UINT nState = lpDrawItemStruct->itemState;
+    if (m_dropped)
+        nState |= ODS_SELECTED;
+    const bool bDisabled = (nState & ODS_DISABLED) != 0;
+
+    CRect rcArrow = m_arrowBox;
+    dc.DrawFrameControl(&rcArrow, DFC_SCROLL,
+                        DFCS_SCROLLDOWN | ((nState & ODS_SELECTED) ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
+    dc.DrawEdge(&rect, EDGE_SUNKEN, BF_RECT);
+
+    // The swatch; the caption and the focus rectangle share it.
+    rect.DeflateRect(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
+    rect.right -= m_arrowBox.Width();
+    const COLORREF swatch = bDisabled || m_fillColour == CLR_DEFAULT ? ::GetSysColor(COLOR_BTNFACE) : m_fillColour;
+    {
+        CBrush brush(swatch);
+        CDCSelection selectBrush(dc, brush);
+        CDCSelection selectPen(dc, ::GetStockObject(NULL_PEN));
+        dc.Rectangle(&rect);
+    }
+
+    CString strCaption;
+    GetWindowText(strCaption);
+    if (!strCaption.IsEmpty()) {
+        const UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+        dc.SetBkMode(TRANSPARENT);
+        if (bDisabled) {
+            CRect rcEmboss = rect;
+            rcEmboss.OffsetRect(1, 1);
+            dc.SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+            dc.DrawText(strCaption, &rcEmboss, nFormat);
+            dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+        } else {
+            dc.SetTextColor(m_captionColour == CLR_DEFAULT ? RGB(0, 0, 0) : m_captionColour);
+        }
+        dc.DrawText(strCaption, &rect, nFormat);
+    }
+
+    if (nState & ODS_FOCUS) {
+        rect.DeflateRect(1, 1);
+        dc.DrawFocusRect(&rect);
+    }
+}
+
+BOOL CColourPicker::OnClicked()
+{
+    m_dropped = TRUE;
+    CRect rect;
+    GetWindowRect(&rect);
+    // The palette deletes itself when its window goes; the button keeps no pointer to it.
+    auto* pDrop = new CColourDropWnd(CPoint(rect.left, rect.bottom), GetPickerColour(), this, m_automaticLabel,
+                                     m_moreLabel);
+    if (!pDrop->GetSafeHwnd()) {
+        // No palette: no arrow left pushed, and nothing to tell the parent.
+        delete pDrop;
+        m_dropped = FALSE;
+        Invalidate();
+        return TRUE;
+    }
+    NotifyParent(WM_PICKER_OPENED, GetPickerColour());
+    return TRUE;  // the parent does not see the click itself
+}
+
+LRESULT CColourPicker::OnPickerPreview(WPARAM wParam, LPARAM)
+{
+    const auto colour = static_cast<COLORREF>(wParam);
+    if (m_trackHover)
+        SetPickerColour(colour);
+    NotifyParent(WM_PICKER_PREVIEW, colour);
+    return TRUE;
+}
+
+LRESULT CColourPicker::OnPickerAccept(WPARAM wParam, LPARAM)
+{
+    Closed(WM_PICKER_ACCEPT, static_cast<COLORREF>(wParam));
+    return TRUE;
+}
+
+LRESULT CColourPicker::OnPickerCancel(WPARAM wParam, LPARAM)
+{
+    Closed(WM_PICKER_CANCEL, static_cast<COLORREF>(wParam));  // also undoes any hover tracking
+    return TRUE;
+}
+
+void CColourPicker::Closed(UINT nMessage, COLORREF colour)
+{
+    m_dropped = FALSE;
+    SetPickerColour(colour);
+    NotifyParent(WM_PICKER_CLOSED, colour);
+    NotifyParent(nMessage, colour);
+}
+
+void CColourPicker::NotifyParent(UINT nMessage, COLORREF colour)
+{
+    HWND hParent = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
+    if (hParent)
+        ::SendMessageA(hParent, nMessage, colour, static_cast<LPARAM>(GetDlgCtrlID()));
+}
+
+void DDX_PickerColour(CDataExchange* pDX, int nIDC, COLORREF& colour)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWndCtrl);
+    if (!pWnd || !pWnd->IsKindOf(RUNTIME_CLASS(CColourPicker)))
+        AfxThrowResourceException();  // the control was never attached to a picker
+    auto* pPicker = static_cast<CColourPicker*>(pWnd);
+    if (pDX->m_bSaveAndValidate)
+        colour = pPicker->GetPickerColour();
+    else
+        pPicker->SetPickerColour(colour);
+}
