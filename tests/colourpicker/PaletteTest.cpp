@@ -13,13 +13,7 @@ namespace {
 
 using testing_support::CModalDriver;
 using testing_support::CPixels;
-using testing_support::kLParam;
-using testing_support::kSent;
-using testing_support::kWParam;
 using testing_support::Pump;
-using testing_support::SeqMessage;
-
-constexpr UINT kPicker = kSent | kWParam | kLParam;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kOrange = RGB(255, 104, 32);
 
@@ -112,15 +106,7 @@ TEST_F(PickerTest, APaletteWithoutLabelsIsTheGridAlone)
     PressKey(hPalette, VK_UP);    // from the first row: the last box
     PressKey(hPalette, VK_RIGHT); // from the last box: the first
     PressKey(hPalette, VK_RETURN);
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, RGB(0, 0, 0), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, RGB(255, 255, 255), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, RGB(0, 0, 0), IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, RGB(0, 0, 0), IDC_PICKER },
-        { WM_PICKER_ACCEPT, kPicker, RGB(0, 0, 0), IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0) }, WM_PICKER_ACCEPT, RGB(0, 0, 0)));
 }
 
 TEST_F(PickerTest, ThePaletteStaysOnTheScreen)
@@ -214,13 +200,7 @@ TEST_F(PickerTest, ThePointerPreviewsAndAReleaseInsideAccepts)
     MoveTo(hPalette, CPoint(BoxCentre(hPalette, 9).x + 1, BoxCentre(hPalette, 9).y + 1));  // the same box: nothing new
     MoveTo(hPalette, CPoint(0, 0));  // the margin: nothing changes
     ReleaseAt(hPalette, CPoint(0, 0));  // a release on the margin accepts the last colour
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, kOrange, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, kOrange, IDC_PICKER },
-        { WM_PICKER_ACCEPT, kPicker, kOrange, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { kOrange }, WM_PICKER_ACCEPT, kOrange));
     EXPECT_EQ(FindPalette(), nullptr);
 }
 
@@ -232,13 +212,7 @@ TEST_F(PickerTest, AReleaseOutsideCancelsWithTheOpeningColour)
     CRect rcClient;
     ::GetClientRect(hPalette, &rcClient);
     ReleaseAt(hPalette, CPoint(rcClient.right + 10, rcClient.bottom / 2));
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, kOrange, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_CANCEL, kPicker, kRed, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { kOrange }, WM_PICKER_CANCEL, kRed));
     EXPECT_EQ(m_host.m_picker.GetPickerColour(), kRed);
 }
 
@@ -326,13 +300,7 @@ TEST_F(PickerTest, LeavingTheApplicationCancels)
     EXPECT_EQ(FindPalette(), hPalette);
     ::SendMessageA(hPalette, WM_ACTIVATEAPP, FALSE, 0);
     Pump();
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, kOrange, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_CANCEL, kPicker, kRed, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { kOrange }, WM_PICKER_CANCEL, kRed));
     EXPECT_EQ(FindPalette(), nullptr);
 }
 
@@ -351,13 +319,7 @@ TEST_F(PickerTest, MoreColoursWithTheColourDialogCancelled)
     });
     PressKey(hPalette, VK_RETURN);
     EXPECT_TRUE(bDialogSeen);
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_CANCEL, kPicker, kRed, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { kRed }, WM_PICKER_CANCEL, kRed));
     EXPECT_EQ(FindPalette(), nullptr);
 }
 
@@ -388,13 +350,7 @@ TEST_F(PickerTest, MoreColoursWithAColourChosenInTheDialog)
     CModalDriver driver(ChooseInColourDialog(hPalette, chosen, &shown));
     PressKey(hPalette, VK_RETURN);
     EXPECT_EQ(shown, kRed);  // the dialog opens on the colour at opening
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, kRed, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, chosen, IDC_PICKER },
-        { WM_PICKER_ACCEPT, kPicker, chosen, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, kRed, { kRed }, WM_PICKER_ACCEPT, chosen));
     EXPECT_EQ(m_host.m_picker.GetPickerColour(), chosen);
     EXPECT_EQ(FindPalette(), nullptr);
 }

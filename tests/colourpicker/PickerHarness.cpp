@@ -1,5 +1,7 @@
 #include "PickerHarness.h"
 
+#include <vector>
+
 namespace picker_tests {
 
 BEGIN_MESSAGE_MAP(CPickerHost, CDialog)
@@ -73,6 +75,18 @@ void ReleaseAt(HWND hPalette, CPoint ptClient)
     // The release reads where it happened from the message's own position.
     ::SetCursorPos(ptScreen.x, ptScreen.y);
     testing_support::PostAndPump(hPalette, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+}
+
+::testing::AssertionResult ReceivedChoice(testing_support::CMessageSequence& seq, COLORREF opening,
+                                          std::initializer_list<COLORREF> previews, UINT nEnd, COLORREF result,
+                                          UINT nId)
+{
+    std::vector<SeqMessage> expected = { { WM_PICKER_OPENED, kPicker, opening, static_cast<LPARAM>(nId) } };
+    for (COLORREF colour : previews)
+        expected.push_back({ WM_PICKER_PREVIEW, kPicker, colour, static_cast<LPARAM>(nId) });
+    expected.push_back({ WM_PICKER_CLOSED, kPicker, result, static_cast<LPARAM>(nId) });
+    expected.push_back({ nEnd, kPicker, result, static_cast<LPARAM>(nId) });
+    return testing_support::MatchSequence(seq, expected.data(), expected.size(), "the choice");
 }
 
 void PickerTest::SetUp()

@@ -13,8 +13,13 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace picker_tests {
+
+using testing_support::SeqMessage;
+// A picker message as its parent receives it: sent, with the colour and the button's identifier.
+constexpr UINT kPicker = testing_support::kSent | testing_support::kWParam | testing_support::kLParam;
 
 // A picker with its state in view; the target and hover tracking are fixed at construction.
 class CProbePicker : public CColourPicker {
@@ -58,6 +63,13 @@ void PressKey(HWND hPalette, UINT nVirtKey);
 void MoveTo(HWND hPalette, CPoint ptClient);
 // Releases the mouse button with the pointer at a point of the palette's client area.
 void ReleaseAt(HWND hPalette, CPoint ptClient);
+
+// Compares the whole log with what a host receives for one choice, in order: the opening
+// colour, each colour previewed, then the close and the end, both with the colour the choice
+// ended with; then flushes the log.
+::testing::AssertionResult ReceivedChoice(testing_support::CMessageSequence& seq, COLORREF opening,
+                                          std::initializer_list<COLORREF> previews, UINT nEnd, COLORREF result,
+                                          UINT nId = IDC_PICKER);
 
 class PickerTest : public ::testing::Test {
 protected:

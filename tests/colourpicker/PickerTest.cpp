@@ -10,13 +10,7 @@ namespace picker_tests {
 namespace {
 
 using testing_support::CPixels;
-using testing_support::kLParam;
-using testing_support::kSent;
-using testing_support::kWParam;
 using testing_support::Pump;
-using testing_support::SeqMessage;
-
-constexpr UINT kPicker = kSent | kWParam | kLParam;
 
 int ArrowSide()
 {
@@ -110,15 +104,7 @@ TEST_F(PickerTest, AcceptingGivesClosedThenAcceptAndTheSwatchShowsTheColour)
     PressKey(hPalette, VK_RIGHT); // box 1, brown
     PressKey(hPalette, VK_RETURN);
     const COLORREF brown = RGB(165, 42, 0);
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, RGB(255, 0, 0), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, CLR_DEFAULT, IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, RGB(0, 0, 0), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, brown, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, brown, IDC_PICKER },
-        { WM_PICKER_ACCEPT, kPicker, brown, IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, RGB(255, 0, 0), { CLR_DEFAULT, RGB(0, 0, 0), brown }, WM_PICKER_ACCEPT, brown));
     EXPECT_EQ(FindPalette(), nullptr);
     EXPECT_FALSE(m_host.m_picker.m_dropped);
     EXPECT_EQ(m_host.m_picker.GetPickerColour(), brown);
@@ -135,14 +121,7 @@ TEST_F(PickerTest, EscapeCancelsWithTheOpeningColourAndKeepsTheSwatch)
     PressKey(hPalette, VK_DOWN);  // the more-colours box: previews the opening colour
     PressKey(hPalette, VK_DOWN);  // the automatic box
     PressKey(hPalette, VK_ESCAPE);
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, RGB(255, 0, 0), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, RGB(255, 0, 0), IDC_PICKER },
-        { WM_PICKER_PREVIEW, kPicker, CLR_DEFAULT, IDC_PICKER },
-        { WM_PICKER_CLOSED, kPicker, RGB(255, 0, 0), IDC_PICKER },
-        { WM_PICKER_CANCEL, kPicker, RGB(255, 0, 0), IDC_PICKER },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, RGB(255, 0, 0), { RGB(255, 0, 0), CLR_DEFAULT }, WM_PICKER_CANCEL, RGB(255, 0, 0)));
     EXPECT_EQ(FindPalette(), nullptr);
     EXPECT_FALSE(m_host.m_picker.m_dropped);
     EXPECT_EQ(m_host.m_picker.GetPickerColour(), RGB(255, 0, 0));
@@ -178,13 +157,7 @@ TEST_F(PickerTest, HoverTrackingRecoloursTheButtonAndACancelUndoesIt)
     EXPECT_EQ(pixels.At(SwatchPoint(tracking).x, SwatchPoint(tracking).y), RGB(255, 104, 32));
     PressKey(hPalette, VK_ESCAPE);
     EXPECT_EQ(tracking.GetPickerColour(), RGB(255, 0, 0));
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, RGB(255, 0, 0), 2001 },
-        { WM_PICKER_PREVIEW, kPicker, RGB(255, 104, 32), 2001 },
-        { WM_PICKER_CLOSED, kPicker, RGB(255, 0, 0), 2001 },
-        { WM_PICKER_CANCEL, kPicker, RGB(255, 0, 0), 2001 },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, RGB(255, 0, 0), { RGB(255, 104, 32) }, WM_PICKER_CANCEL, RGB(255, 0, 0), 2001));
     // A picker that does not track keeps its colour while the user browses.
     hPalette = Open(m_host.m_picker);
     ASSERT_NE(hPalette, nullptr);
@@ -313,12 +286,7 @@ TEST_F(PickerTest, ThePickerIsCreatableByItsClassName)
     HWND hPalette = FindPalette();
     ASSERT_NE(hPalette, nullptr);
     PressKey(hPalette, VK_ESCAPE);
-    const SeqMessage expected[] = {
-        { WM_PICKER_OPENED, kPicker, ::GetSysColor(COLOR_BTNFACE), 2000 },
-        { WM_PICKER_CLOSED, kPicker, ::GetSysColor(COLOR_BTNFACE), 2000 },
-        { WM_PICKER_CANCEL, kPicker, ::GetSysColor(COLOR_BTNFACE), 2000 },
-    };
-    EXPECT_SEQUENCE(m_host.m_sequence, expected);
+    EXPECT_TRUE(ReceivedChoice(m_host.m_sequence, ::GetSysColor(COLOR_BTNFACE), {}, WM_PICKER_CANCEL, ::GetSysColor(COLOR_BTNFACE), 2000));
     delete pPicker;
 }
 
