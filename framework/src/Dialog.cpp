@@ -1,8 +1,10 @@
 #include "fw/Dialog.h"
 
+#include "fw/AfxRes.h"
 #include "fw/Exceptions.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
+#include "fw/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -34,6 +36,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+    ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
@@ -130,6 +133,20 @@ void CDialog::OnOK()
 {
     if (UpdateData(TRUE))
         EndDialog(IDOK);
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CDialog::OnHelpInfo(HELPINFO*)
+{
+    SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

@@ -218,6 +218,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     }
 }
 
+void CWinApp::OnHelp()
+{
+    AfxMessageBox("No help is available for " + GetAppName() + ".", MB_OK | MB_ICONINFORMATION);
+}
+
 void CWinApp::OnFileNew()
 {
     if (!m_templates.empty())

@@ -230,6 +230,14 @@ void CWnd::GetWindowText(CString& rString) const
     rString = CString(buffer.data(), nCopied);
 }
 
+CString CWnd::GetDlgItemText(int nID) const
+{
+    CString strText;
+    if (HWND hWndItem = ::GetDlgItem(m_hWnd, nID))
+        FromHandle(hWndItem)->GetWindowText(strText);
+    return strText;
+}
+
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->m_hObject : nullptr), bRedraw);

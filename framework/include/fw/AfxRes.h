@@ -33,6 +33,7 @@
 #define ID_WINDOW_SPLIT 0xE135
 #define ID_APP_ABOUT    0xE140
 #define ID_APP_EXIT     0xE141
+#define ID_HELP         0xE146
 #define ID_NEXT_PANE    0xE150
 #define ID_PREV_PANE    0xE151
 

@@ -27,12 +27,16 @@ public:
     virtual void OnOK();
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The dialog's own table first, then the application's (help, about).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
+    // F1 anywhere in the dialog: the help command, to whoever handles it.
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
 private:

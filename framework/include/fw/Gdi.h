@@ -44,6 +44,14 @@ class CFont : public CGdiObject {
 public:
     BOOL CreateFontIndirect(const LOGFONTA* lpLogFont) { return Replace(::CreateFontIndirectA(lpLogFont)); }
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, HDC hDC = nullptr);
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                    BYTE nQuality, BYTE nPitchAndFamily, LPCTSTR lpszFacename)
+    {
+        return Replace(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                                     cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
+                                     lpszFacename));
+    }
     int GetLogFont(LOGFONTA* pLogFont) const;
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };

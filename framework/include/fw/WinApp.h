@@ -73,6 +73,10 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
+    // The help command, for an application's table to route ID_HELP to. There is no help file:
+    // it says so, instead of starting a help engine that has nothing to show.
+    afx_msg void OnHelp();
+
     CWnd* m_pMainWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
