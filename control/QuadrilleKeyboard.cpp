@@ -71,6 +71,13 @@ void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
     MoveCaret(nAction, FALSE, 0);
 }
 
+UINT CQuadrilleCtrl::OnGetDlgCode()
+{
+    // On a dialog the arrow keys move the caret, not the focus; Tab still leaves the control,
+    // and Enter and the field shortcuts are taken before the dialog sees them.
+    return DLGC_WANTARROWS;
+}
+
 void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
 {
     if (bFromEditor)
