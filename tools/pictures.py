@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the programs' own pictures: Folio's tool-bar bitmap and icons, in the 16 standard
-colours. Run it after changing a drawing; the results are committed beside the resources."""
+"""Draws the programs' own pictures: Folio's tool-bar bitmap and icons and Tessera_demo's icon,
+in the 16 standard colours. Run it after changing a drawing; the results are committed beside
+the resources (viewer/res, demo/res)."""
 import struct
 import sys
 from pathlib import Path
@@ -166,6 +167,20 @@ def doc_icon(n):
     return c
 
 
+def tessera_icon(n):
+    """The demo's icon: a mosaic of square tiles in grout, one tile picked out by a caret frame."""
+    c = Canvas(n, n)
+    s = n // 16
+    c.rect(0, 0, n - 1, n - 1, GREY)
+    tiles = [[NAVY, TEAL, RED, YELLOW], [TEAL, WHITE, NAVY, TEAL], [RED, NAVY, YELLOW, WHITE], [YELLOW, TEAL, WHITE, NAVY]]
+    for row in range(4):
+        for col in range(4):
+            x0, y0 = col * 4 * s + s, row * 4 * s + s
+            c.rect(x0, y0, x0 + 3 * s - 1, y0 + 3 * s - 1, tiles[row][col])
+    c.frame(4 * s, 4 * s, 8 * s, 8 * s, K)  # the caret round one tile
+    return c
+
+
 def bmp4(canvas, clear):
     """A 4-bit bottom-up DIB (file form) of the canvas."""
     row_bytes = ((canvas.w * 4 + 31) // 32) * 4
@@ -213,8 +228,11 @@ def write_ico(path, canvases):
 
 
 def main():
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "viewer" / "res")
-    out.mkdir(parents=True, exist_ok=True)
+    root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
+    out = root / "viewer" / "res"
+    demo = root / "demo" / "res"
+    for folder in (out, demo):
+        folder.mkdir(parents=True, exist_ok=True)
     strip = Canvas(128, 15)
     for i, draw in enumerate((button_new, button_open, button_save, button_cut, button_copy, button_paste,
                               button_print, button_about)):
@@ -222,6 +240,7 @@ def main():
     write_bmp(out / "Toolbar.bmp", strip)
     write_ico(out / "Folio.ico", [grid_icon(32), grid_icon(16)])
     write_ico(out / "FolioDoc.ico", [doc_icon(32), doc_icon(16)])
+    write_ico(demo / "Tessera_demo.ico", [tessera_icon(32), tessera_icon(16)])
 
 
 if __name__ == "__main__":
