@@ -1,10 +1,33 @@
 // Colours, the symbol for control codes and the font.
 #include "QuadrilleCtrl.h"
 
+namespace {
+// The colour an index has in a new control. System colours are read now and not followed
+// afterwards.
+COLORREF DefaultColor(int nIndex)
+{
+    switch (nIndex) {
+    case QCC_CONST_FG: return ::GetSysColor(COLOR_WINDOWTEXT);
+    case QCC_DATA_BG: return ::GetSysColor(COLOR_WINDOW);
+    case QCC_CHANGED_FG: return RGB(255, 0, 0);
+    case QCC_EDIT_FG: return RGB(0, 0, 0);
+    case QCC_EDIT_BG: return RGB(255, 255, 0);
+    case QCC_ERROR_FG: return RGB(255, 255, 255);
+    case QCC_ERROR_BG: return RGB(255, 0, 0);
+    case QCC_CARET_BG: return RGB(0, 255, 255);
+    case QCC_ADDRESS_FG: return RGB(0, 176, 0);
+    default: return ::GetSysColor(COLOR_BTNSHADOW);  // separators, field names, track frame
+    }
+}
+}  // namespace
+
 COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
 {
     if (nIndex < 0 || nIndex >= QCC_COUNT)
         return 0;
+    // The automatic colour of a colour picker is no GDI colour: it stands for the default.
+    if (cr == CLR_DEFAULT)
+        cr = DefaultColor(nIndex);
     const COLORREF crOld = m_crColors[nIndex];
     m_crColors[nIndex] = cr;
     // The editor's colours go to an open editor; the grid itself does not draw them.
@@ -22,23 +45,8 @@ COLORREF CQuadrilleCtrl::GetColor(int nIndex) const
 
 void CQuadrilleCtrl::SetDefaultColors(BOOL bRedraw)
 {
-    // System colours are read now and not followed afterwards.
-    const COLORREF crDefaults[QCC_COUNT] = {
-        ::GetSysColor(COLOR_WINDOWTEXT),  // QCC_CONST_FG
-        ::GetSysColor(COLOR_WINDOW),      // QCC_DATA_BG
-        RGB(255, 0, 0),                   // QCC_CHANGED_FG
-        RGB(0, 0, 0),                     // QCC_EDIT_FG
-        RGB(255, 255, 0),                 // QCC_EDIT_BG
-        RGB(255, 255, 255),               // QCC_ERROR_FG
-        RGB(255, 0, 0),                   // QCC_ERROR_BG
-        RGB(0, 255, 255),                 // QCC_CARET_BG
-        RGB(0, 176, 0),                   // QCC_ADDRESS_FG
-        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_SEPARATOR
-        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_FIELD_NAME_FG
-        ::GetSysColor(COLOR_BTNSHADOW),   // QCC_TRACK_RECT
-    };
     for (int nIndex = 0; nIndex < QCC_COUNT; ++nIndex)
-        SetColor(nIndex, crDefaults[nIndex], FALSE);
+        SetColor(nIndex, DefaultColor(nIndex), FALSE);
     if (bRedraw)
         Redraw();
 }

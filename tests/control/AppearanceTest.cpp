@@ -17,6 +17,13 @@ TEST_F(ControlTest, ColorsByIndex)
         EXPECT_NE(m_pCtrl->GetColor(i), RGB(9, 9, 9));
     m_pCtrl->SetDefaultColors(TRUE);
     EXPECT_EQ(m_pCtrl->GetColor(QCC_CHANGED_FG), RGB(255, 0, 0));
+    // A picker's automatic colour is the index's default, never drawn as it stands.
+    for (int i = 0; i < QCC_COUNT; ++i) {
+        const COLORREF crDefault = m_pCtrl->GetColor(i);
+        m_pCtrl->SetColor(i, RGB(1, 2, 3), FALSE);
+        m_pCtrl->SetColor(i, CLR_DEFAULT, FALSE);
+        EXPECT_EQ(m_pCtrl->GetColor(i), crDefault) << i;
+    }
 
     m_pCtrl->SetSpecialChar('.', FALSE);
     EXPECT_EQ(m_pCtrl->m_chSpecial, '.');
