@@ -55,6 +55,7 @@ public:
     // the data block its own reference; a null pData reads as zeros.
     void SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL bRedraw = TRUE);
     void SetOffsetAddress(int nOffset, BOOL bRedraw = TRUE);
+    int GetOffsetAddress() const { return m_nOffsetAddress; }
     void SetTopIndex(int nIndex, BOOL bRedraw = TRUE);
     int GetTopIndex() const { return m_nTopIndex; }
     BOOL EnsureVisible(int nIndex);

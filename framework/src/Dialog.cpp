@@ -36,7 +36,6 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-    ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
@@ -143,12 +142,6 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CDialog::OnHelpInfo(HELPINFO*)
-{
-    SendMessage(WM_COMMAND, ID_HELP);
-    return TRUE;
-}
-
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // Keyboard navigation among the controls (Tab, arrows, Enter, Escape, mnemonics).
@@ -156,6 +149,11 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
         return FALSE;
+    // F1 anywhere in the dialog asks for help, whoever handles the command.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1) {
+        SendMessage(WM_COMMAND, ID_HELP);
+        return TRUE;
+    }
     return ::IsDialogMessageA(m_hWnd, pMsg);
 }
 

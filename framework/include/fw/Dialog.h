@@ -27,7 +27,7 @@ public:
     virtual void OnOK();
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // The dialog's own table first, then the application's (help, about).
+    // The dialog's own table first, then the application's (help).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     UINT m_nIDTemplate;
@@ -35,8 +35,6 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
-    // F1 anywhere in the dialog: the help command, to whoever handles it.
-    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
 private:
