@@ -56,7 +56,9 @@ HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, i
         nColumn = ((x - nInnerLeft) / W) / (D + 1);
     }
     const Rect rcInner = { nInnerLeft, nInnerTop, nInnerRight, nInnerBottom };
-    if (!rcInner.Contains(x, y))
+    // A column left over from a wider layout holds no value: only the first nValuesPerRow
+    // columns are drawn.
+    if (!rcInner.Contains(x, y) || nColumn >= g.nValuesPerRow)
         return none;
     const int nRow = (y - nInnerTop) / H;
     const long long nIndex = static_cast<long long>(nTopIndex) + static_cast<long long>(nRow) * g.nValuesPerRow + nColumn;

@@ -59,6 +59,37 @@ TEST_F(MouseTest, HoverFramesTheCellAndTheBarFollows)
     EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
 }
 
+TEST_F(MouseTest, NoValueIsReachedWhereNoneIsDrawn)
+{
+    // Narrower than one value: the hexadecimal column keeps its wide rectangle, one value a
+    // row is drawn, and the rest of the old column's first row is no value.
+    m_pCtrl->SetSelecting(TRUE);
+    ShowAndPaint();
+    const int cw = m_pCtrl->m_nCharWidth;
+    // Room for no value column: fewer than the three spare characters and one digit column.
+    m_pCtrl->MoveWindow(0, 0, m_pCtrl->m_rcField[QCF_HEX].left + ::GetSystemMetrics(SM_CXVSCROLL) + 3 * cw, 300);
+    ShowAndPaint();
+    ASSERT_EQ(m_pCtrl->m_nValuesPerRow, 1);
+    const CRect rcFirst = m_pCtrl->GetPartRect(m_pCtrl->GetTopIndex(), QCH_HEX);
+    const CPoint ptSecondColumn(rcFirst.right + 2, rcFirst.top + 2);
+    CRect rcClient;
+    m_pCtrl->GetClientRect(&rcClient);
+    ASSERT_TRUE(rcClient.PtInRect(ptSecondColumn));
+    m_pCtrl->SetSelection(0, -1, FALSE);
+    MouseMove(ptSecondColumn);
+    EXPECT_EQ(m_pCtrl->m_nHoverIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_nTipIndex, -1);
+    MouseAt(WM_LBUTTONDOWN, ptSecondColumn);
+    MouseAt(WM_LBUTTONUP, ptSecondColumn);
+    MouseAt(WM_LBUTTONDBLCLK, ptSecondColumn);
+    MouseAt(WM_LBUTTONUP, ptSecondColumn);
+    int nFirst = -1, nLast = -1;
+    m_pCtrl->GetSelection(nFirst, nLast);
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
+    EXPECT_TRUE(m_host.Notices().empty());
+}
+
 TEST_F(MouseTest, MouseLeaveErasesTheFrameOnly)
 {
     MouseMove(CenterOf(5, QCH_HEX));

@@ -73,6 +73,27 @@ TEST(HitTest, BeyondTheLastValueOfAPartialRow)
     EXPECT_EQ(grid.Hit(52 + 5 * 24 + 2, 26 + 19 + 2).nIndex, -1);
 }
 
+TEST(HitTest, NothingBeyondTheColumnsAFailedLayoutLeaves)
+{
+    // Too narrow for one value: the columns keep the rectangles of the wide layout before,
+    // while the scroll bar's layout makes it one value a row, the only column drawn.
+    Grid grid(QCS_FIELD_HEX | QCS_FIELD_ASCII);
+    qcore::LayoutGrid(grid.g, { 0, 0, 40, 400 }, grid.fmt, 16);
+    qcore::LayoutScrollBar(grid.g, grid.nCount, 0, 16);
+    ASSERT_EQ(grid.g.nValuesPerRow, 1);
+    const Rect rcFirst = qcore::PartRect(grid.g, grid.fmt, 0, 0, QCH_HEX);
+    EXPECT_EQ(grid.Hit(rcFirst.left + 2, rcFirst.top + 2).nIndex, 0);
+    const int cxCell = rcFirst.right - rcFirst.left, cyCell = rcFirst.bottom - rcFirst.top;
+    EXPECT_EQ(grid.Hit(rcFirst.left + 2, rcFirst.top + cyCell + 2).nIndex, 1);  // the next row
+    // The second column of the old rectangle, still inside the window, is no value.
+    ASSERT_LT(rcFirst.left + cxCell + 2, 40);
+    for (int nRow : { 0, 1 }) {
+        const HitResult hit = grid.Hit(rcFirst.left + cxCell + 2, rcFirst.top + nRow * cyCell + 2);
+        EXPECT_EQ(hit.nPart, QCH_NONE) << nRow;
+        EXPECT_EQ(hit.nIndex, -1) << nRow;
+    }
+}
+
 TEST(HitTest, BarOnlyAndFieldsOnly)
 {
     Grid barOnly(QCS_BAR_MASK);  // no field shown: outside the bar reports the current index
