@@ -75,14 +75,15 @@ void CQuadrilleCtrl::PreSubclassWindow()
 
 BOOL CQuadrilleCtrl::InitControl()
 {
+    // What the control holds goes with its old state.
+    CancelEdit();
+    SetContextMenu(0, FALSE);
     m_pData = nullptr;
     m_pReference = nullptr;
     m_nByteCount = 0;
     m_nValueCount = 0;
     m_nOffsetAddress = 0;
     m_nTopIndex = 0;
-    m_pEdit = nullptr;
-    m_hContextMenu = nullptr;
     m_hNotifyWnd = nullptr;
 
     m_nHoverPart = m_nHoverIndex = -1;

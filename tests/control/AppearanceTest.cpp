@@ -71,6 +71,22 @@ TEST_F(ControlTest, FontsFromAttributesLogFontsAndOtherFonts)
     EXPECT_STREQ(lf.lfFaceName, "Courier");
 }
 
+TEST_F(ControlTest, InitControlReleasesTheEditorAndTheMenu)
+{
+    m_pCtrl->SetData(256, m_data, nullptr, FALSE);
+    ShowAndPaint();
+    ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
+    HMENU hMenu = m_pCtrl->m_hContextMenu;
+    m_pCtrl->BeginEdit(3, QCH_HEX);
+    HWND hEdit = m_pCtrl->EditorWindow();
+    ASSERT_NE(hEdit, nullptr);
+    EXPECT_TRUE(m_pCtrl->InitControl());
+    EXPECT_FALSE(::IsWindow(hEdit));
+    EXPECT_FALSE(::IsMenu(hMenu));
+    EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
+    EXPECT_EQ(m_pCtrl->m_hContextMenu, nullptr);
+}
+
 TEST_F(ControlTest, ContextMenuLoadsReplacesAndReleases)
 {
     EXPECT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
