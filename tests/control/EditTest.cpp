@@ -120,6 +120,27 @@ TEST_F(EditTest, WordOctalAndWordCharacter)
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
 }
 
+TEST_F(EditTest, AWordsBinaryTextCountsItsDigitsWithoutTheDash)
+{
+    m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_WORD_DATA | QCS_FIELD_BIN, FALSE);
+    BYTE words[4] = { 0x12, 0x34, 0x00, 0x01 };
+    m_pCtrl->SetData(4, words, nullptr, FALSE);
+    ShowAndPaint();
+    HWND hEdit = Open(0, QCH_BIN);
+    ASSERT_STREQ(m_pCtrl->EditorText(), "00010010-00110100");
+    // A digit just deleted can be typed again: the 16 digits are the limit, not the 17 characters.
+    ::SendMessageA(hEdit, EM_SETSEL, 17, 17);
+    TypeText(hEdit, "\b");
+    EXPECT_STREQ(m_pCtrl->EditorText(), "00010010-0011010");
+    TypeText(hEdit, "1");
+    EXPECT_STREQ(m_pCtrl->EditorText(), "00010010-00110101");
+    TypeText(hEdit, "1");  // a seventeenth digit is refused
+    EXPECT_STREQ(m_pCtrl->EditorText(), "00010010-00110101");
+    PressKey(hEdit, VK_RETURN);
+    const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 0, 0x1235 } };
+    EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
+}
+
 TEST_F(EditTest, UnchangedTextSendsNothingEvenWhenTheValueIsTheSame)
 {
     HWND hEdit = Open(10, QCH_ASCII);
@@ -247,6 +268,7 @@ TEST_F(EditTest, ArbitraryInputNeverReportsAValueOutsideTheBounds)
     m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_FIELD_DEC | QCS_FIELD_BIN | QCS_FIELD_OCT, FALSE);
     m_pCtrl->MoveWindow(0, 0, 1600, 300);
     ShowAndPaint();
+    int nReportable = 0;
     for (int nRound = 0; nRound < 40; ++nRound) {
         const int nPart = QCH_HEX + static_cast<int>(random() % 5);
         HWND hEdit = Open(static_cast<int>(random() % 256), nPart);
@@ -262,10 +284,19 @@ TEST_F(EditTest, ArbitraryInputNeverReportsAValueOutsideTheBounds)
         for (int n = static_cast<int>(random() % 6); n > 0; --n)
             strTyped += pszAlphabet[random() % 27];
         TypeText(hEdit, strTyped.c_str());
+        // Enter reports exactly the texts that changed and lie within the bounds.
+        auto* pEdit = static_cast<CValueEdit*>(CWnd::FromHandlePermanent(hEdit));
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->GetEditValue();
+        if (pEdit->IsValueInRange() && pEdit->IsModified())
+            ++nReportable;
         PressKey(hEdit, VK_RETURN);
         m_pCtrl->CancelEdit();
     }
-    for (const Notice& n : m_host.NoticesOf(QCN_VALUE_CHANGED)) {
+    const std::vector<Notice> notices = m_host.NoticesOf(QCN_VALUE_CHANGED);
+    EXPECT_GT(nReportable, 0);
+    EXPECT_EQ(static_cast<int>(notices.size()), nReportable);
+    for (const Notice& n : notices) {
         EXPECT_GE(n.nValue, 0);
         EXPECT_LE(n.nValue, 255);
     }
@@ -330,9 +361,25 @@ TEST(ValueEditStandAlone, DialogKeysBecomeNotifications)
     EXPECT_EQ(dlg.m_hFocusAtEnd, dlg.m_hEdit);  // Tab did not move the focus
 }
 
+// A window that answers every notification with a mark of its own and keeps their codes.
+class CNotifyOwner : public testing_support::CTestFrame {
+public:
+    static constexpr LRESULT kAnswer = 7;
+    std::vector<UINT> m_codes;
+
+protected:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) override
+    {
+        m_codes.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+        *pResult = kAnswer;
+        return TRUE;
+    }
+};
+
 TEST(ValueEditStandAlone, BoundsInEitherOrderAndTheOwner)
 {
-    testing_support::CTestFrame frame, owner;
+    testing_support::CTestFrame frame;
+    CNotifyOwner owner;
     ASSERT_TRUE(frame.CreateFrame(200, 100));
     ASSERT_TRUE(owner.CreateFrame(50, 50));
     CValueEdit edit;
@@ -357,9 +404,13 @@ TEST(ValueEditStandAlone, BoundsInEitherOrderAndTheOwner)
     EXPECT_TRUE(edit.IsModified());
     edit.SetOwner(&owner);
     EXPECT_EQ(edit.GetOwner(), &owner);
-    EXPECT_EQ(edit.NotifyParent(19), 0);  // no such action
+    EXPECT_EQ(edit.NotifyParent(QEA_COMMIT), CNotifyOwner::kAnswer);  // the owner's answer comes back
+    EXPECT_EQ(edit.NotifyParent(19), 0);  // no such action: nothing is sent
     edit.SetWindowText("999");
     EXPECT_EQ(edit.NotifyParent(QEA_COMMIT), 0);  // out of range: only a cancel goes out
+    EXPECT_EQ(edit.NotifyParent(QEA_CANCEL), CNotifyOwner::kAnswer);
+    const std::vector<UINT> want = { QEN_COMMIT, QEN_CANCEL };
+    EXPECT_EQ(owner.m_codes, want);
 }
 
 }  // namespace

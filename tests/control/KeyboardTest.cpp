@@ -238,11 +238,12 @@ TEST_F(KeyboardTest, ScrollBarCodes)
         UINT nCode;
         int nTop;
     };
-    const Case cases[] = { { SB_LINEDOWN, 16 }, { SB_PAGEDOWN, 176 }, { SB_PAGEDOWN, 96 }, { SB_LINEUP, 80 },
-                           { SB_PAGEUP, 0 },    { SB_BOTTOM, 96 },    { SB_TOP, 0 },       { SB_ENDSCROLL, 0 } };
+    // A page down from row 1 would pass the last page (row 6): it stops there.
+    const Case cases[] = { { SB_LINEDOWN, 16 }, { SB_PAGEDOWN, 96 }, { SB_PAGEDOWN, 96 }, { SB_LINEUP, 80 },
+                           { SB_PAGEUP, 0 },    { SB_BOTTOM, 96 },   { SB_TOP, 0 },       { SB_ENDSCROLL, 0 } };
     for (const Case& c : cases) {
         m_pCtrl->SendMessage(WM_VSCROLL, c.nCode);
-        EXPECT_EQ(m_pCtrl->GetTopIndex(), std::min(c.nTop, 96)) << "code " << c.nCode;
+        EXPECT_EQ(m_pCtrl->GetTopIndex(), c.nTop) << "code " << c.nCode;
         EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetScrollPos() * 16, m_pCtrl->GetTopIndex());
     }
 }

@@ -105,10 +105,22 @@ TEST_F(ControlTest, LayoutWithTheRealFont)
     EXPECT_EQ(m_pCtrl->m_rcValueArea.top, rcNames.bottom);
     EXPECT_EQ(m_pCtrl->m_rcField[QCF_ADDRESS].Width(), (4 + 2) * cw);
 
-    // Values per row: as many as the widths of hexadecimal (3 cw), decimal (4 cw) and
-    // character (cw + 1) cells allow after the address column, spare columns and scroll bar.
-    const int nAvail = rcClient.Width() - 6 * cw - ::GetSystemMetrics(SM_CXVSCROLL) - 2 * cw - (2 * cw - 1);
-    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, static_cast<int>(nAvail / double(3 * cw + 4 * cw + cw + 1)));
+    // Values per row: as many as fit left of the scroll bar, and one more in each field as
+    // soon as the window is wider by one value's cells (hexadecimal, decimal, character).
+    const int nPerRow = m_pCtrl->m_nValuesPerRow;
+    ASSERT_GT(nPerRow, 0);
+    const int nLastOfRow = m_pCtrl->GetTopIndex() + nPerRow - 1;
+    EXPECT_LE(m_pCtrl->GetPartRect(nLastOfRow, QCH_ASCII).right, rcClient.right - ::GetSystemMetrics(SM_CXVSCROLL));
+    const int cxOneValue = m_pCtrl->GetPartRect(0, QCH_HEX).Width() + m_pCtrl->GetPartRect(0, QCH_DEC).Width() +
+                           m_pCtrl->GetPartRect(1, QCH_ASCII).left - m_pCtrl->GetPartRect(0, QCH_ASCII).left;
+    CRect rcWider = rcClient;
+    rcWider.right += cxOneValue;
+    m_pCtrl->LayoutGrid(rcWider);
+    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, nPerRow + 1);
+    rcWider.right += 2 * cxOneValue;
+    m_pCtrl->LayoutGrid(rcWider);
+    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, nPerRow + 3);
+    m_pCtrl->LayoutGrid(rcClient);
     EXPECT_EQ(m_pCtrl->GetValuesPerPage(), m_pCtrl->m_nValuesPerPage);
     EXPECT_EQ(m_pCtrl->m_nValuesPerPage % m_pCtrl->m_nValuesPerRow, 0);
 

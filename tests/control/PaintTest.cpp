@@ -267,11 +267,17 @@ TEST_F(PaintTest, OddInputsPaintWithoutHarm)
     for (int i = 0; i < QCC_COUNT; ++i)
         m_pCtrl->SetColor(i, 0xFFFFFFFF, FALSE);
     m_pCtrl->SetGridStyle(0xFFFFFFFF, FALSE);
+    // Each paint completes (nothing left to paint), reports no fault and keeps no GDI object.
+    testing_support::CDialogCloser closer;
+    Paint();
+    const int nGdi = AfxGdiObjectCount();
     for (const CSize& size : { CSize(0, 0), CSize(1, 1), CSize(5000, 3000), CSize(3, 900) }) {
         m_pCtrl->MoveWindow(0, 0, size.cx, size.cy);
         Paint();
+        EXPECT_FALSE(::GetUpdateRect(m_pCtrl->m_hWnd, nullptr, FALSE)) << size.cx << "x" << size.cy;
     }
-    EXPECT_TRUE(m_pCtrl->IsWindow());
+    EXPECT_EQ(closer.Closed(), 0);
+    EXPECT_EQ(AfxGdiObjectCount(), nGdi);
 }
 
 }  // namespace
