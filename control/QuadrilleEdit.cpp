@@ -4,6 +4,27 @@
 namespace {
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
 
+// The grid's editor belongs to its window. The grid ends an edit by destroying the window,
+// often from inside the editor's own key handler; the layer keeps the object alive until that
+// handler has returned, and the object then frees itself and lets its holder know.
+class CGridEditor : public CValueEdit {
+public:
+    explicit CGridEditor(CValueEdit** ppHolder) : m_ppHolder(ppHolder) {}
+    // The holder ends the edit itself and is not to be told.
+    void LetGo() { m_ppHolder = nullptr; }
+
+protected:
+    void PostNcDestroy() override
+    {
+        if (m_ppHolder && *m_ppHolder == this)
+            *m_ppHolder = nullptr;
+        delete this;
+    }
+
+private:
+    CValueEdit** m_ppHolder;
+};
+
 // The editor's notation for a field kind.
 int NotationOf(int nField)
 {
@@ -21,10 +42,10 @@ BOOL CQuadrilleCtrl::CancelEdit()
 {
     if (!m_pEdit)
         return FALSE;
-    CValueEdit* pEdit = m_pEdit;
+    auto* pEdit = static_cast<CGridEditor*>(m_pEdit);
     m_pEdit = nullptr;
-    pEdit->DestroyWindow();
-    delete pEdit;
+    pEdit->LetGo();
+    pEdit->DestroyWindow();  // the editor goes with its window
     return TRUE;
 }
 
@@ -57,9 +78,11 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     GetClientRect(&rcClient);
     if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
         return;
-    auto* pEdit = new CValueEdit;
+    auto* pEdit = new CGridEditor(&m_pEdit);
     if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
-        delete pEdit;
+        // A window that was made and then failed took its object with it.
+        if (!CWnd::LastCreateWasBound())
+            delete pEdit;
         return;
     }
     m_pEdit = pEdit;

@@ -13,6 +13,23 @@ CWnd* Temporary(HWND hWnd);
 void DeleteTemporaries();
 }  // namespace handle_map
 
+// While an object handles (or pre-translates) a message of its window, the window's end does
+// not free the object under it: PostNcDestroy waits until the outermost such call returns.
+class CDispatchScope {
+public:
+    explicit CDispatchScope(HWND hWnd);
+    ~CDispatchScope();
+    CDispatchScope(const CDispatchScope&) = delete;
+    CDispatchScope& operator=(const CDispatchScope&) = delete;
+
+private:
+    HWND m_hWnd;
+};
+// The end of an object whose window is gone: PostNcDestroy now, or once its handlers returned.
+void AfxEndWindowObject(HWND hWnd, CWnd* pWnd);
+// An object deleted by other means than its PostNcDestroy is no longer waited for.
+void AfxForgetWindowObject(CWnd* pWnd);
+
 // The message now being handled on this thread, for CWnd::Default.
 struct CurrentMessage {
     HWND hWnd;

@@ -29,6 +29,7 @@ CWnd::~CWnd()
 {
     if (m_hWnd && handle_map::Lookup(m_hWnd) == this)
         DestroyWindow();
+    AfxForgetWindowObject(this);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
@@ -129,9 +130,11 @@ BOOL CWnd::WalkPreTranslateTree(MSG* pMsg)
 {
     HWND hRoot = ::GetAncestor(pMsg->hwnd, GA_ROOT);
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
-        CWnd* pWnd = FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->PreTranslateMessage(pMsg))
-            return TRUE;
+        if (CWnd* pWnd = FromHandlePermanent(hWnd)) {
+            CDispatchScope scope(hWnd);
+            if (pWnd->PreTranslateMessage(pMsg))
+                return TRUE;
+        }
         if (hWnd == hRoot)
             break;
     }

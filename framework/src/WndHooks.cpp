@@ -5,8 +5,21 @@
 #include "fw/Module.h"
 #include "fw/Wnd.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 thread_local HHOOK t_hCbtHook;
+// The windows whose messages are being handled now, innermost last, and the objects whose
+// window ended while one of their handlers was still running.
+thread_local std::vector<HWND> t_dispatching;
+thread_local std::vector<std::pair<HWND, CWnd*>> t_endsPending;
+
+bool IsDispatching(HWND hWnd)
+{
+    return std::find(t_dispatching.begin(), t_dispatching.end(), hWnd) != t_dispatching.end();
+}
 thread_local CWnd* t_pWndInit;  // the object whose window CreateEx is creating now
 thread_local bool t_bLastCreateBound;
 }  // namespace
@@ -75,6 +88,40 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     return hWnd != nullptr && m_hWnd == hWnd;
 }
 
+CDispatchScope::CDispatchScope(HWND hWnd) : m_hWnd(hWnd)
+{
+    t_dispatching.push_back(hWnd);
+}
+
+CDispatchScope::~CDispatchScope()
+{
+    t_dispatching.pop_back();
+    if (IsDispatching(m_hWnd))
+        return;
+    const auto it = std::find_if(t_endsPending.begin(), t_endsPending.end(),
+                                 [this](const std::pair<HWND, CWnd*>& end) { return end.first == m_hWnd; });
+    if (it == t_endsPending.end())
+        return;
+    CWnd* pWnd = it->second;
+    t_endsPending.erase(it);
+    pWnd->PostNcDestroy();
+}
+
+void AfxEndWindowObject(HWND hWnd, CWnd* pWnd)
+{
+    if (IsDispatching(hWnd))
+        t_endsPending.emplace_back(hWnd, pWnd);
+    else
+        pWnd->PostNcDestroy();
+}
+
+void AfxForgetWindowObject(CWnd* pWnd)
+{
+    t_endsPending.erase(std::remove_if(t_endsPending.begin(), t_endsPending.end(),
+                                       [pWnd](const std::pair<HWND, CWnd*>& end) { return end.second == pWnd; }),
+                        t_endsPending.end());
+}
+
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = handle_map::Lookup(hWnd);
@@ -85,11 +132,15 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CurrentMessage* pOuter = AfxCurrentMessage();
     AfxCurrentMessage() = &current;
     bool bFailed = true;
-    const LRESULT lResult = AfxCallGuarded<LRESULT>(0, [&] {
-        const LRESULT lHandled = pWnd->WindowProc(message, wParam, lParam);
-        bFailed = false;
-        return lHandled;
-    });
+    LRESULT lResult = 0;
+    {
+        CDispatchScope scope(hWnd);
+        lResult = AfxCallGuarded<LRESULT>(0, [&] {
+            const LRESULT lHandled = pWnd->WindowProc(message, wParam, lParam);
+            bFailed = false;
+            return lHandled;
+        });
+    }
     AfxCurrentMessage() = pOuter;
     // A paint that failed would otherwise be asked for again at once, for ever.
     if (bFailed && message == WM_PAINT)
@@ -98,7 +149,7 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_NCDESTROY && handle_map::Lookup(hWnd) == pWnd) {
         pWnd->Detach();
         pWnd->m_pfnSuper = nullptr;
-        pWnd->PostNcDestroy();
+        AfxEndWindowObject(hWnd, pWnd);
     }
     return lResult;
 }

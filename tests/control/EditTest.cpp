@@ -141,6 +141,38 @@ TEST_F(EditTest, AWordsBinaryTextCountsItsDigitsWithoutTheDash)
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
 }
 
+TEST_F(EditTest, KeysInsideTheEditorWithAHostThatReentersTheControl)
+{
+    // Each key ends the editor from inside its own key handler; the host answers every notice
+    // by opening an editor on another value, as often as it is told something.
+    for (UINT nKey : { VK_DOWN, VK_TAB, VK_RETURN, VK_ESCAPE }) {
+        SCOPED_TRACE(nKey);
+        int nReentries = 0;
+        m_host.m_onNotify = [&](const NMHDR*) {
+            if (++nReentries <= 3)
+                m_pCtrl->BeginEdit(40 + nReentries, QCH_HEX);
+        };
+        HWND hEdit = Open(5, QCH_HEX);
+        TypeText(hEdit, "AB");
+        PressKey(hEdit, nKey);
+        testing_support::Pump();
+        EXPECT_FALSE(::IsWindow(hEdit));
+        // At most one editor, and it is the control's.
+        int nEditors = 0;
+        for (HWND hChild = ::GetWindow(m_pCtrl->m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+            char szClass[16] = {};
+            ::GetClassNameA(hChild, szClass, sizeof(szClass));
+            nEditors += lstrcmpiA(szClass, "Edit") == 0;
+        }
+        EXPECT_LE(nEditors, 1);
+        EXPECT_EQ(nEditors == 1, m_pCtrl->EditorWindow() != nullptr);
+        m_host.m_onNotify = nullptr;
+        m_pCtrl->CancelEdit();
+        EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
+        m_host.Clear();
+    }
+}
+
 TEST_F(EditTest, UnchangedTextSendsNothingEvenWhenTheValueIsTheSame)
 {
     HWND hEdit = Open(10, QCH_ASCII);

@@ -272,4 +272,75 @@ TEST(MessageLoop, PreTranslateWalksFromTheTargetUpToTheTopLevelWindow)
     EXPECT_EQ(child.m_nDispatched, 1);
 }
 
+// A window that frees itself when its window ends and ends its window from its own handlers,
+// directly, from a message it sends itself, or while pre-translating a key.
+class CSelfEnding : public CWnd {
+public:
+    explicit CSelfEnding(std::vector<CString>* pTrail) : m_pTrail(pTrail) {}
+    ~CSelfEnding() override { m_pTrail->push_back("deleted"); }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_ESCAPE)
+            return FALSE;
+        DestroyWindow();
+        m_pTrail->push_back("pre-translate returns");
+        return TRUE;
+    }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+    void OnKeyDown(UINT nChar, UINT, UINT)
+    {
+        if (nChar == VK_RETURN)
+            DestroyWindow();
+        else
+            SendMessage(WM_TEST_A);
+        m_pTrail->push_back("key handler returns");
+    }
+    LRESULT OnTestA(WPARAM, LPARAM)
+    {
+        DestroyWindow();
+        m_pTrail->push_back("inner handler returns");
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CString>* m_pTrail;
+};
+
+BEGIN_MESSAGE_MAP(CSelfEnding, CWnd)
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_TEST_A, &CSelfEnding::OnTestA)
+END_MESSAGE_MAP()
+
+TEST(WndLifetime, AnObjectLivesUntilTheHandlersOfItsEndedWindowHaveReturned)
+{
+    struct Case {
+        UINT nKey;
+        std::vector<CString> want;
+    };
+    const Case cases[] = {
+        { VK_RETURN, { "key handler returns", "deleted" } },
+        { VK_SPACE, { "inner handler returns", "key handler returns", "deleted" } },
+        { VK_ESCAPE, { "pre-translate returns", "deleted" } },
+    };
+    for (const Case& c : cases) {
+        std::vector<CString> trail;
+        auto* pWnd = new CSelfEnding(&trail);
+        ASSERT_TRUE(pWnd->CreateEx(0, nullptr, "s", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        HWND hWnd = pWnd->m_hWnd;
+        testing_support::PostAndPump(hWnd, WM_KEYDOWN, c.nKey, 0);
+        EXPECT_FALSE(::IsWindow(hWnd)) << c.nKey;
+        EXPECT_EQ(trail, c.want) << c.nKey;
+    }
+    // Ended from outside its handlers, the object goes at once.
+    std::vector<CString> trail;
+    auto* pWnd = new CSelfEnding(&trail);
+    ASSERT_TRUE(pWnd->CreateEx(0, nullptr, "s", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    pWnd->DestroyWindow();
+    EXPECT_EQ(trail, std::vector<CString>{ "deleted" });
+}
+
 }  // namespace
