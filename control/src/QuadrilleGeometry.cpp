@@ -1,5 +1,5 @@
 // The control's geometry: font metrics, layout, hit testing and part rectangles. The
-// arithmetic is the portable core's; these methods carry the members in and out.
+// arithmetic is the portable core's.
 #include "QuadrilleCtrl.h"
 
 #include "core/HitTest.h"

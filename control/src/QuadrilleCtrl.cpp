@@ -1,5 +1,5 @@
-// Construction, window-class registration, the start state and the window messages of the
-// control's own lifecycle.
+// The control's window life: construction, the window class, creation and subclassing, the
+// start state, and the messages of its own lifecycle (destruction, size, enabling).
 #include "QuadrilleCtrl.h"
 
 namespace {

@@ -1,5 +1,8 @@
-// Opening, committing and cancelling the in-place editor.
+// In-place editing: opening, committing and cancelling the editor, the editor's notifications,
+// and its switches between fields.
 #include "QuadrilleCtrl.h"
+
+#include "core/Navigation.h"
 
 namespace {
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
@@ -34,6 +37,19 @@ int NotationOf(int nField)
     case QCF_OCT: return QEB_OCT;
     case QCF_ASCII: return QEB_ASCII;
     default: return QEB_HEX;  // hexadecimal and the address
+    }
+}
+
+// The control-bar item a field action opens the editor in.
+int BarPartOf(int nAction)
+{
+    switch (nAction) {
+    case QEA_HEX: return QCH_BAR_HEX;
+    case QEA_DEC: return QCH_BAR_DEC;
+    case QEA_BIN: return QCH_BAR_BIN;
+    case QEA_OCT: return QCH_BAR_OCT;
+    case QEA_ASCII: return QCH_BAR_ASCII;
+    default: return QCH_NONE;
     }
 }
 }  // namespace
@@ -140,3 +156,48 @@ void CQuadrilleCtrl::OnEditCancel(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
+BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
+{
+    if (IsReadOnly())
+        return FALSE;
+    const int nPart = BarPartOf(nAction);
+    if (nPart == QCH_NONE || !IsPartShown(nPart))
+        return FALSE;
+    if (bFromEditor) {
+        if (m_pEdit && m_nEditPart == nPart)
+            return FALSE;
+        CancelEdit();
+    } else {
+        m_nEditIndex = m_nSelFirst;
+    }
+    m_nEditPart = nPart;
+    DrawBarValues(nullptr, FALSE, m_nEditIndex);
+    BeginEdit(-1, -1);
+    return TRUE;
+}
+
+int CQuadrilleCtrl::NextEditField(int nPart) const
+{
+    return qcore::NextField(nPart, m_dwGridStyle);
+}
+
+int CQuadrilleCtrl::PrevEditField(int nPart) const
+{
+    return qcore::PrevField(nPart, m_dwGridStyle);
+}
+
+void CQuadrilleCtrl::OnEditMove(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    // The address editor keeps the focus: moves do nothing there.
+    if (PartField(m_nEditPart) == QCF_ADDRESS)
+        return;
+    const auto* pEdit = reinterpret_cast<const NMVALUEEDIT*>(pNMHDR);
+    MoveCaret(pEdit->nAction, TRUE, pEdit->nValue);
+}
+
+void CQuadrilleCtrl::OnEditSwitchField(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    SwitchEditField(reinterpret_cast<const NMVALUEEDIT*>(pNMHDR)->nAction, TRUE);
+}
