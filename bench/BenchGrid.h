@@ -9,8 +9,8 @@ namespace bench {
 
 class CBenchGrid : public CQuadrilleCtrl {
 public:
-    using CQuadrilleCtrl::m_nValuesPerPage;
-    using CQuadrilleCtrl::m_nValuesPerRow;
+    int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
+    int ValuesPerPage() const { return m_geometry.nValuesPerPage; }
 };
 
 class CBenchHost {

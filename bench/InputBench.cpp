@@ -45,7 +45,7 @@ void RunInputBenchmarks(size_t nLargeBytes)
         return;
     HWND hGrid = host.Grid();
     const double dRepaint = MedianSeconds(30, [&] { FullRepaint(hGrid); });
-    const int R = host.m_grid.m_nValuesPerRow;
+    const int R = host.m_grid.ValuesPerRow();
 
     // A few steps first, through the message loop: the grid makes its tooltip at the first
     // queued message, and the system's own caches (scroll-bar pictures, DCs) fill once.
@@ -78,7 +78,7 @@ void RunInputBenchmarks(size_t nLargeBytes)
     host.m_grid.GetSelection(nFirst, nLast);
     Report("page_down_ms", dPage * 1e3, "ms");
     Report("page_down_vs_repaint_ratio", dPage / dRepaint, "x");
-    Report("page_down_caret_ok", nFirst == kSteps * host.m_grid.m_nValuesPerPage, "bool");
+    Report("page_down_caret_ok", nFirst == kSteps * host.m_grid.ValuesPerPage(), "bool");
     Report("page_down_stale_pixels", StalePixels(hGrid), "px");
     Report("page_down_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");
     Report("page_down_gdi_delta", AfxGdiObjectCount() - nGdiBefore, "objects");

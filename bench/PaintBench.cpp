@@ -37,7 +37,7 @@ struct Baseline {
     explicit Baseline(CBenchGrid& grid)
     {
         hFont = CreateGridFont();
-        const int R = grid.m_nValuesPerRow, P = grid.m_nValuesPerPage;
+        const int R = grid.ValuesPerRow(), P = grid.ValuesPerPage();
         const int nTop = grid.GetTopIndex();
         for (int nRow = 0; R > 0 && nRow < P / R; ++nRow) {
             const int nFirst = nTop + nRow * R;
@@ -130,7 +130,7 @@ void RunPaintBenchmarks(size_t nLargeBytes)
 
     const Baseline baseline(host.m_grid);
     const double dBaseline = MedianSeconds(kRuns, [&] { baseline.Draw(host.Grid()); });
-    const int nCells = host.m_grid.m_nValuesPerPage * 5;
+    const int nCells = host.m_grid.ValuesPerPage() * 5;
     Report("visible_cells", nCells, "cells");
     Report("paint_ms", dPaint * 1e3, "ms");
     Report("baseline_ms", dBaseline * 1e3, "ms");

@@ -30,8 +30,8 @@ struct GridGeometry {
 
 // What the layout reads besides the geometry.
 struct GridFormat {
-    std::uint32_t dwStyle;
-    const std::uint8_t* pDigits;  // m_nFieldDigits, by field index
+    std::uint32_t dwStyle = 0;
+    std::uint8_t digits[QCF_COUNT] = {};  // each field's digit count, by field index
 };
 
 // The row height for a font height: x 1.2, truncated.

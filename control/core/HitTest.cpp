@@ -42,7 +42,7 @@ HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, i
         return none;
     const int nField = PartField(nPart);
     const Rect& r = g.rcField[nField];
-    const int D = fmt.pDigits[nField];
+    const int D = fmt.digits[nField];
     const int nInnerTop = r.top + H / 4;
     const int nInnerBottom = nInnerTop + H * ((r.bottom - nInnerTop) / H);
     int nInnerLeft, nInnerRight, nColumn;
@@ -78,7 +78,7 @@ Rect PartRect(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, int n
     const int W = g.nCharWidth, H = g.nRowHeight;
     const int nField = PartField(nPart);
     const Rect& r = g.rcField[nField];
-    const int D = fmt.pDigits[nField];
+    const int D = fmt.digits[nField];
     const int nRel = nIndex - nTopIndex;
     const int nColumn = nRel % g.nValuesPerRow;
     const int nRow = nRel / g.nValuesPerRow;

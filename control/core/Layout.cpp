@@ -21,7 +21,7 @@ void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, 
     g.rcValueArea = { left, top, right, bottom };
     int x = left;
     if (fmt.dwStyle & QCS_FIELD_ADDRESS) {
-        g.rcField[QCF_ADDRESS] = { left, top, left + (fmt.pDigits[QCF_ADDRESS] + 2) * cw, bottom };
+        g.rcField[QCF_ADDRESS] = { left, top, left + (fmt.digits[QCF_ADDRESS] + 2) * cw, bottom };
         x = g.rcField[QCF_ADDRESS].right;
     }
     if (cw <= 0) {  // no font measured yet
@@ -37,15 +37,15 @@ void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, 
         if (!(fmt.dwStyle & FieldBit(f)))
             continue;
         nCols -= 1;
-        nChars += fmt.pDigits[f] + 1;
-        dPer += (fmt.pDigits[f] + 1) * cw;
+        nChars += fmt.digits[f] + 1;
+        dPer += (fmt.digits[f] + 1) * cw;
         dAvail -= cw;
     }
     const bool bAscii = (fmt.dwStyle & QCS_FIELD_ASCII) != 0;
     if (bAscii) {
         nCols -= 2;
-        nChars += fmt.pDigits[QCF_ASCII];
-        dPer += fmt.pDigits[QCF_ASCII] * cw + 1;
+        nChars += fmt.digits[QCF_ASCII];
+        dPer += fmt.digits[QCF_ASCII] * cw + 1;
         dAvail -= 2 * cw - 1;
     }
     if (nCols <= 0 || nChars == 0) {
@@ -57,11 +57,11 @@ void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, 
     for (int f = QCF_HEX; f <= QCF_OCT; ++f) {
         if (!(fmt.dwStyle & FieldBit(f)))
             continue;
-        g.rcField[f] = { x, top, x + (vpr * (fmt.pDigits[f] + 1) + 1) * cw, bottom };
+        g.rcField[f] = { x, top, x + (vpr * (fmt.digits[f] + 1) + 1) * cw, bottom };
         x = g.rcField[f].right;
     }
     if (bAscii)
-        g.rcField[QCF_ASCII] = { x, top, x + (vpr * fmt.pDigits[QCF_ASCII] + 2) * cw + vpr, bottom };
+        g.rcField[QCF_ASCII] = { x, top, x + (vpr * fmt.digits[QCF_ASCII] + 2) * cw + vpr, bottom };
 }
 
 int LayoutControlBar(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt)
@@ -77,7 +77,7 @@ int LayoutControlBar(GridGeometry& g, const Rect& rcClient, const GridFormat& fm
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         if (!(fmt.dwStyle & BarBit(f)))
             continue;
-        const int w = (NameLength(f) + fmt.pDigits[f] + 3) * cw;
+        const int w = (NameLength(f) + fmt.digits[f] + 3) * cw;
         if (w >= xMax - x0)
             continue;  // never fits: left out
         if (x + w > xMax) {
@@ -85,7 +85,7 @@ int LayoutControlBar(GridGeometry& g, const Rect& rcClient, const GridFormat& fm
             nLineTop += rh;
             nLineBottom += rh;
         }
-        g.rcBarItem[f] = { x + w - (fmt.pDigits[f] + 2) * cw, nLineTop, x + w, nLineBottom - rh / 6 };
+        g.rcBarItem[f] = { x + w - (fmt.digits[f] + 2) * cw, nLineTop, x + w, nLineBottom - rh / 6 };
         x += w + cw;
     }
     return nLineBottom;

@@ -158,11 +158,7 @@ protected:
     // field columns, the control bar, the field-name row (returned) and the value rows.
     void MeasureFont(HDC hDC);
     CRect LayoutGrid(const CRect& rcClient);
-    void LayoutFields(int left, int top, int right, int bottom);
-    int LayoutControlBar(int left, int top, int right, int bottom);
-    qcore::GridGeometry CaptureGeometry() const;
-    void StoreGeometry(const qcore::GridGeometry& g);
-    qcore::GridFormat GridFormat() const { return { m_dwGridStyle, m_nFieldDigits }; }
+    qcore::GridFormat GridFormat() const;
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
     // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any. The
@@ -233,8 +229,6 @@ protected:
     int m_nOffsetAddress = {};
 
     // Rows, caret, selection and the places under the mouse and the editor.
-    int m_nValuesPerRow = {};
-    int m_nValuesPerPage = {};
     int m_nTopIndex = {};
     int m_nEditIndex = {};
     int m_nHoverIndex = {};
@@ -252,14 +246,9 @@ protected:
 
     // Font and the geometry of the last paint.
     CFont m_font;
-    int m_nCharWidth = {};
-    int m_nRowHeight = {};
     BYTE m_nFieldDigits[QCF_COUNT] = {};
     CRect m_rcTrack;
-    CRect m_rcBarItem[QCF_COUNT];
-    CRect m_rcBar;
-    CRect m_rcField[QCF_COUNT];
-    CRect m_rcValueArea;
+    qcore::GridGeometry m_geometry;
 
     // Owned children and resources, and the notification window.
     CScrollBar m_wndScrollBar;

@@ -98,14 +98,7 @@ BOOL CQuadrilleCtrl::InitControl()
     m_strTooltipFormat.Empty();
     m_chSpecial = 0;
 
-    m_nValuesPerRow = m_nValuesPerPage = 0;
-    m_nCharWidth = m_nRowHeight = 0;
-    m_rcBar.SetRectEmpty();
-    m_rcValueArea.SetRectEmpty();
-    for (int nField = 0; nField < QCF_COUNT; ++nField) {
-        m_rcBarItem[nField].SetRectEmpty();
-        m_rcField[nField].SetRectEmpty();
-    }
+    m_geometry = qcore::GridGeometry();
 
     SetDefaultGridStyle(FALSE);
     SetDefaultGridFont(FALSE);

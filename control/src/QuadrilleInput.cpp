@@ -205,7 +205,7 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
         m_nEditPart = NextEditField(m_nEditPart);
     else if (nAction == QEA_PREV_FIELD)
         m_nEditPart = PrevEditField(m_nEditPart);
-    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_nSelFirst, m_nValuesPerRow, m_nValuesPerPage, m_nValueCount);
+    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_nSelFirst, m_geometry.nValuesPerRow, m_geometry.nValuesPerPage, m_nValueCount);
     if (move.bSelect)
         SetSelection(move.nTarget, -1, FALSE);
     EnsureVisible(move.nTarget);
@@ -232,7 +232,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
 {
     if (IsCellPart(m_nEditPart))
         CancelEdit();  // a cell editor would be left over another value
-    const int R = m_nValuesPerRow;
+    const int R = m_geometry.nValuesPerRow;
     if (R <= 0 || !m_wndScrollBar.m_hWnd)
         return TRUE;
     int nMin = 0, nMax = 0;
@@ -247,7 +247,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     // The range is the last paint's; a block that shrank since must not be scrolled past.
     const int nLastRow = m_nValueCount > 0 ? (m_nValueCount - 1) / R : 0;
     const int nPos = std::min(nLastRow, qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(),
-                                                              nMin, nMax, m_nValuesPerPage / R, nTrack));
+                                                              nMin, nMax, m_geometry.nValuesPerPage / R, nTrack));
     m_wndScrollBar.SetScrollPos(nPos, TRUE);
     if (nPos * R != m_nTopIndex) {
         m_nTopIndex = nPos * R;

@@ -59,7 +59,7 @@ void CQuadrilleCtrl::SetOffsetAddress(int nOffset, BOOL bRedraw)
 
 void CQuadrilleCtrl::SetTopIndex(int nIndex, BOOL bRedraw)
 {
-    const int nTop = qcore::RoundTopIndex(nIndex, m_nValueCount, m_nValuesPerRow);
+    const int nTop = qcore::RoundTopIndex(nIndex, m_nValueCount, m_geometry.nValuesPerRow);
     if (nTop < 0)
         return;
     CancelEdit();
@@ -70,7 +70,7 @@ void CQuadrilleCtrl::SetTopIndex(int nIndex, BOOL bRedraw)
 
 BOOL CQuadrilleCtrl::EnsureVisible(int nIndex)
 {
-    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_nValuesPerRow, m_nValuesPerPage, m_nTopIndex, m_nValueCount);
+    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_geometry.nValuesPerRow, m_geometry.nValuesPerPage, m_nTopIndex, m_nValueCount);
     if (!target.bScrolled) {
         Redraw();
         return FALSE;

@@ -3,6 +3,7 @@
 // bar's values drawn outside a paint.
 #include "QuadrilleCtrl.h"
 
+#include "CoreRect.h"
 #include "core/Layout.h"
 #include "fw/OffscreenDC.h"
 
@@ -44,10 +45,10 @@ void CQuadrilleCtrl::OnPaint()
 
         MeasureFont(dcOff);
         const CRect rcNames = LayoutGrid(rcClient);
-        PaintControlBar(dcOff, m_rcBar, bDisabled);
+        PaintControlBar(dcOff, FromCore(m_geometry.rcBar), bDisabled);
         PaintFieldNames(dcOff, rcNames, bDisabled);
 
-        if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_nValuesPerRow != 0)
+        if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_geometry.nValuesPerRow != 0)
             PaintField(dcOff, QCF_ADDRESS, bDisabled);
         for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
             if (m_dwGridStyle & FieldBit(f))
@@ -67,13 +68,12 @@ void CQuadrilleCtrl::OnPaint()
 
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
 {
-    qcore::GridGeometry g = CaptureGeometry();
-    const qcore::ScrollLayout s = qcore::LayoutScrollBar(g, m_nValueCount, m_nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
-    StoreGeometry(g);
+    const qcore::ScrollLayout s =
+        qcore::LayoutScrollBar(m_geometry, m_nValueCount, m_nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
     m_wndScrollBar.SetScrollRange(0, s.nMax, FALSE);
     m_wndScrollBar.SetScrollPos(s.nPos, FALSE);
     m_wndScrollBar.ShowScrollBar(s.bShow);
-    const CRect rcBar(s.rcScrollBar.left, s.rcScrollBar.top, s.rcScrollBar.right, s.rcScrollBar.bottom);
+    const CRect rcBar = FromCore(s.rcScrollBar);
     m_wndScrollBar.MoveWindow(rcBar, TRUE);
     // The final copy must leave the scroll bar's own pixels alone.
     if (s.bShow && m_nValueCount > 0) {
@@ -89,11 +89,11 @@ int CQuadrilleCtrl::PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled)
         return rcBar.top;
     dc.FillSolidRect(rcBar, ::GetSysColor(COLOR_BTNFACE));
     dc.Draw3dRect(rcBar, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    const int cw = m_nCharWidth;
+    const int cw = m_geometry.nCharWidth;
     const int nIndex = GetCurrentIndex();
     const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
-        const CRect& rcItem = m_rcBarItem[f];
+        const CRect rcItem = FromCore(m_geometry.rcBarItem[f]);
         if (!(m_dwGridStyle & BarBit(f)) || rcItem.IsRectEmpty())
             continue;
         const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
@@ -116,10 +116,11 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         if (!(m_dwGridStyle & FieldBit(f)))
             continue;
-        CRect rcName(m_rcField[f].left, rcNames.top, m_rcField[f].right, rcNames.bottom);
+        const qcore::Rect& rcField = m_geometry.rcField[f];
+        CRect rcName(rcField.left, rcNames.top, rcField.right, rcNames.bottom);
         dc.DrawText(qcore::kFieldNames[f], &rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        dc.MoveTo(m_rcField[f].right, rcNames.top);
-        dc.LineTo(m_rcField[f].right, rcNames.bottom);
+        dc.MoveTo(rcField.right, rcNames.top);
+        dc.LineTo(rcField.right, rcNames.bottom);
     }
     dc.SetTextColor(crOldText);
     return rcNames.bottom;
@@ -127,7 +128,7 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
 
 void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
 {
-    const CRect& rcColumn = m_rcField[nField];
+    const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
     const bool bAddress = nField == QCF_ADDRESS;
     const COLORREF crOldText =
         dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
@@ -137,7 +138,7 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
         dc.MoveTo(rcColumn.right, rcColumn.top);
         dc.LineTo(rcColumn.right, rcColumn.bottom);
     }
-    const int cw = m_nCharWidth, rh = m_nRowHeight;
+    const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight;
     const int nStep = nField == QCF_ASCII ? 2 * cw : cw;  // cells overlap by their framing blanks
     const int nBottom = rcColumn.bottom - rh;
     int i = m_nTopIndex;
@@ -146,11 +147,11 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
             // One address a row: that of the row's first value.
             DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i,
                      FALSE, FALSE, bDisabled);
-            i += m_nValuesPerRow;
+            i += m_geometry.nValuesPerRow;
             continue;
         }
         int x = rcColumn.left;
-        for (int nColumn = 0; nColumn < m_nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
+        for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
             const int nValue = GetValue(i, TRUE, QCO_BY_STYLE, 0);
             if (!bDisabled)
                 dc.SetTextColor(m_crColors[nValue == GetValue(i, FALSE, QCO_BY_STYLE, 0) ? QCC_CONST_FG : QCC_CHANGED_FG]);
@@ -173,14 +174,14 @@ int CQuadrilleCtrl::DrawTextCell(CDC& dc, const CRect& rect, const CString& strT
                                  BOOL bDisabled)
 {
     // The mark covers the digits with half a character of margin, less a pixel or two.
-    const int cw = m_nCharWidth;
+    const int cw = m_geometry.nCharWidth;
     return DrawMarkedText(dc, rect, strText, 0, cw / 2 + 1, cw / 2 + 2, bFill, bSelected, bDisabled);
 }
 
 int CQuadrilleCtrl::DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled)
 {
     // One pixel wider than its text; the mark covers exactly the character between the blanks.
-    const int cw = m_nCharWidth;
+    const int cw = m_geometry.nCharWidth;
     return DrawMarkedText(dc, rect, GetCellText(QCF_ASCII, nValue), 1, cw, cw + 1, bFill, bSelected, bDisabled);
 }
 
@@ -192,7 +193,7 @@ int CQuadrilleCtrl::DrawMarkedText(CDC& dc, const CRect& rect, const CString& st
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_crColors[QCC_DATA_BG]);
         if (bSelected)
-            dc.FillSolidRect(CRect(rect.left + nMarkLeft, rect.top + 1, nRight - nMarkRight, rect.top + m_nRowHeight - 1),
+            dc.FillSolidRect(CRect(rect.left + nMarkLeft, rect.top + 1, nRight - nMarkRight, rect.top + m_geometry.nRowHeight - 1),
                              m_crColors[QCC_CARET_BG]);
     }
     dc.TextOut(rect.left, rect.top, strText);
@@ -231,8 +232,8 @@ void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
             nIndex = GetCurrentIndex();
         const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
         for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
-            if ((m_dwGridStyle & BarBit(f)) && !m_rcBarItem[f].IsRectEmpty())
-                DrawCell(dc, f, m_rcBarItem[f], f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE,
+            if ((m_dwGridStyle & BarBit(f)) && !m_geometry.rcBarItem[f].IsEmpty())
+                DrawCell(dc, f, FromCore(m_geometry.rcBarItem[f]), f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE,
                          bDisabled);
         }
     }

@@ -78,16 +78,16 @@ void ControlTest::ArrangeGrid(int nValuesPerRow, int nRows)
     int cx = 50;
     for (; cx < 4000; ++cx) {
         m_pCtrl->LayoutGrid(CRect(0, 0, cx, 2000));
-        if (m_pCtrl->m_nValuesPerRow == nValuesPerRow)
+        if (m_pCtrl->ValuesPerRow() == nValuesPerRow)
             break;
     }
-    const int rh = m_pCtrl->m_nRowHeight;
-    const int cy = m_pCtrl->m_rcValueArea.top + rh / 4 + nRows * rh;
+    const int rh = m_pCtrl->RowHeight();
+    const int cy = m_pCtrl->ValueAreaRect().top + rh / 4 + nRows * rh;
     m_host.MoveWindow(0, 0, cx + 40, cy + 80);
     m_pCtrl->MoveWindow(0, 0, cx, cy);
     ShowAndPaint();
-    ASSERT_EQ(m_pCtrl->m_nValuesPerRow, nValuesPerRow);
-    ASSERT_EQ(m_pCtrl->m_nValuesPerPage, nValuesPerRow * nRows);
+    ASSERT_EQ(m_pCtrl->ValuesPerRow(), nValuesPerRow);
+    ASSERT_EQ(m_pCtrl->ValuesPerPage(), nValuesPerRow * nRows);
 }
 
 void ControlTest::MouseMove(CPoint pt)

@@ -82,19 +82,11 @@ public:
     using CQuadrilleCtrl::m_nSelAnchor;
     using CQuadrilleCtrl::m_nTipIndex;
     using CQuadrilleCtrl::m_nValueCount;
-    using CQuadrilleCtrl::m_nValuesPerPage;
-    using CQuadrilleCtrl::m_nValuesPerRow;
     using CQuadrilleCtrl::m_pData;
     using CQuadrilleCtrl::m_pEdit;
     using CQuadrilleCtrl::m_pReference;
     using CQuadrilleCtrl::m_rcTrack;
     using CQuadrilleCtrl::m_strTooltipFormat;
-    using CQuadrilleCtrl::m_nCharWidth;
-    using CQuadrilleCtrl::m_nRowHeight;
-    using CQuadrilleCtrl::m_rcBar;
-    using CQuadrilleCtrl::m_rcBarItem;
-    using CQuadrilleCtrl::m_rcField;
-    using CQuadrilleCtrl::m_rcValueArea;
     using CQuadrilleCtrl::LayoutGrid;
     using CQuadrilleCtrl::MeasureFont;
     using CQuadrilleCtrl::m_wndScrollBar;
@@ -102,6 +94,14 @@ public:
     using CQuadrilleCtrl::m_crColors;
     using CQuadrilleCtrl::m_bMouseTracked;
     using CQuadrilleCtrl::m_bFocused;
+    // The last layout's measures and rectangles.
+    int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
+    int ValuesPerPage() const { return m_geometry.nValuesPerPage; }
+    int CharWidth() const { return m_geometry.nCharWidth; }
+    int RowHeight() const { return m_geometry.nRowHeight; }
+    CRect BarRect() const { return Rect(m_geometry.rcBar); }
+    CRect ValueAreaRect() const { return Rect(m_geometry.rcValueArea); }
+    CRect FieldRect(int nField) const { return Rect(m_geometry.rcField[nField]); }
     HWND EditorWindow() const { return m_pEdit ? m_pEdit->m_hWnd : nullptr; }
     CString EditorText() const
     {
@@ -114,9 +114,12 @@ public:
     // Rows as a layout of R values per row and P values per page would leave them.
     void AssumeLayout(int nValuesPerRow, int nValuesPerPage)
     {
-        m_nValuesPerRow = nValuesPerRow;
-        m_nValuesPerPage = nValuesPerPage;
+        m_geometry.nValuesPerRow = nValuesPerRow;
+        m_geometry.nValuesPerPage = nValuesPerPage;
     }
+
+private:
+    static CRect Rect(const qcore::Rect& rc) { return CRect(rc.left, rc.top, rc.right, rc.bottom); }
 };
 
 // A host frame with a control child, notifications enabled.

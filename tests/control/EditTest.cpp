@@ -209,7 +209,7 @@ TEST_F(EditTest, AddressEditorMovesTheCaret)
     CRect rcEdit;
     ::GetWindowRect(hEdit, &rcEdit);
     m_pCtrl->ScreenToClient(&rcEdit);
-    EXPECT_EQ(rcEdit, m_pCtrl->m_rcBarItem[QCF_ADDRESS]);
+    EXPECT_EQ(rcEdit, m_pCtrl->GetPartRect(0, QCH_BAR_ADDRESS));
 
     TypeText(hEdit, "2000");  // past the block
     PressKey(hEdit, VK_RETURN);

@@ -83,10 +83,10 @@ TEST_F(HostileHostTest, FontsNoGridCanUseAreRefusedAndTheOldOneKept)
         }
         // Either way the paint lays out sane rows and cells.
         ShowAndPaint();
-        EXPECT_GT(m_pCtrl->m_nRowHeight, 0) << c.nHeight;
-        EXPECT_LE(m_pCtrl->m_nRowHeight, 615) << c.nHeight;  // 512 x 1.2
-        EXPECT_GT(m_pCtrl->m_nCharWidth, 0) << c.nHeight;
-        EXPECT_LE(m_pCtrl->m_nCharWidth, 512) << c.nHeight;
+        EXPECT_GT(m_pCtrl->RowHeight(), 0) << c.nHeight;
+        EXPECT_LE(m_pCtrl->RowHeight(), 615) << c.nHeight;  // 512 x 1.2
+        EXPECT_GT(m_pCtrl->CharWidth(), 0) << c.nHeight;
+        EXPECT_LE(m_pCtrl->CharWidth(), 512) << c.nHeight;
     }
     // The huge scalable ones in particular never get through.
     for (int nHeight : { 600, 60000, -60000 }) {

@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, DownNearTheEndOfAShortLastRow)
     Key(VK_DOWN);
     EXPECT_EQ(Caret(), 236);
     EXPECT_LE(m_pCtrl->GetTopIndex(), 240);
-    EXPECT_GT(m_pCtrl->GetTopIndex() + m_pCtrl->m_nValuesPerPage, 249);  // 249 is shown
+    EXPECT_GT(m_pCtrl->GetTopIndex() + m_pCtrl->ValuesPerPage(), 249);  // 249 is shown
 }
 
 TEST_F(KeyboardTest, AMoveCollapsesARange)
@@ -308,8 +308,8 @@ TEST_F(KeyboardTest, NothingBeforeTheFirstPaintAndHugeBlocksAtBothEnds)
     for (int i = 0; i < 50; ++i)
         Key(VK_NEXT);
     EXPECT_EQ(Caret(), nBig - 1);
-    const int R = m_pCtrl->m_nValuesPerRow;  // the wider addresses leave fewer per row
-    EXPECT_EQ(m_pCtrl->GetTopIndex(), R * ((nBig - 1) / R) + R - m_pCtrl->m_nValuesPerPage);
+    const int R = m_pCtrl->ValuesPerRow();  // the wider addresses leave fewer per row
+    EXPECT_EQ(m_pCtrl->GetTopIndex(), R * ((nBig - 1) / R) + R - m_pCtrl->ValuesPerPage());
     for (int i = 0; i < 50; ++i)
         Key(VK_DOWN);
     EXPECT_EQ(Caret(), nBig - 1);

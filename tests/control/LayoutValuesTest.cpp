@@ -92,22 +92,22 @@ TEST_F(ControlTest, LayoutWithTheRealFont)
     ::GetTextMetricsA(hDC, &tm);
     ::SelectObject(hDC, hOld);
     ::ReleaseDC(m_pCtrl->m_hWnd, hDC);
-    EXPECT_EQ(m_pCtrl->m_nCharWidth, tm.tmAveCharWidth);
-    EXPECT_EQ(m_pCtrl->m_nRowHeight, static_cast<int>(tm.tmHeight * 1.2));
-    ASSERT_GT(m_pCtrl->m_nCharWidth, 0);
+    EXPECT_EQ(m_pCtrl->CharWidth(), tm.tmAveCharWidth);
+    EXPECT_EQ(m_pCtrl->RowHeight(), static_cast<int>(tm.tmHeight * 1.2));
+    ASSERT_GT(m_pCtrl->CharWidth(), 0);
 
     CRect rcClient;
     m_pCtrl->GetClientRect(&rcClient);
     const CRect rcNames = m_pCtrl->LayoutGrid(rcClient);
-    const int cw = m_pCtrl->m_nCharWidth, rh = m_pCtrl->m_nRowHeight;
-    EXPECT_EQ(rcNames.top, m_pCtrl->m_rcBar.bottom);
+    const int cw = m_pCtrl->CharWidth(), rh = m_pCtrl->RowHeight();
+    EXPECT_EQ(rcNames.top, m_pCtrl->BarRect().bottom);
     EXPECT_EQ(rcNames.Height(), rh);
-    EXPECT_EQ(m_pCtrl->m_rcValueArea.top, rcNames.bottom);
-    EXPECT_EQ(m_pCtrl->m_rcField[QCF_ADDRESS].Width(), (4 + 2) * cw);
+    EXPECT_EQ(m_pCtrl->ValueAreaRect().top, rcNames.bottom);
+    EXPECT_EQ(m_pCtrl->FieldRect(QCF_ADDRESS).Width(), (4 + 2) * cw);
 
     // Values per row: as many as fit left of the scroll bar, and one more in each field as
     // soon as the window is wider by one value's cells (hexadecimal, decimal, character).
-    const int nPerRow = m_pCtrl->m_nValuesPerRow;
+    const int nPerRow = m_pCtrl->ValuesPerRow();
     ASSERT_GT(nPerRow, 0);
     const int nLastOfRow = m_pCtrl->GetTopIndex() + nPerRow - 1;
     EXPECT_LE(m_pCtrl->GetPartRect(nLastOfRow, QCH_ASCII).right, rcClient.right - ::GetSystemMetrics(SM_CXVSCROLL));
@@ -116,18 +116,18 @@ TEST_F(ControlTest, LayoutWithTheRealFont)
     CRect rcWider = rcClient;
     rcWider.right += cxOneValue;
     m_pCtrl->LayoutGrid(rcWider);
-    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, nPerRow + 1);
+    EXPECT_EQ(m_pCtrl->ValuesPerRow(), nPerRow + 1);
     rcWider.right += 2 * cxOneValue;
     m_pCtrl->LayoutGrid(rcWider);
-    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, nPerRow + 3);
+    EXPECT_EQ(m_pCtrl->ValuesPerRow(), nPerRow + 3);
     m_pCtrl->LayoutGrid(rcClient);
-    EXPECT_EQ(m_pCtrl->GetValuesPerPage(), m_pCtrl->m_nValuesPerPage);
-    EXPECT_EQ(m_pCtrl->m_nValuesPerPage % m_pCtrl->m_nValuesPerRow, 0);
+    EXPECT_EQ(m_pCtrl->GetValuesPerPage(), m_pCtrl->ValuesPerPage());
+    EXPECT_EQ(m_pCtrl->ValuesPerPage() % m_pCtrl->ValuesPerRow(), 0);
 
     // Every visible cell's rectangle hit-tests back to its own index and part.
     const int nTop = m_pCtrl->GetTopIndex();
     for (int nPart : { QCH_HEX, QCH_DEC, QCH_ASCII }) {
-        for (int i = nTop; i < nTop + m_pCtrl->m_nValuesPerPage; i += 7) {
+        for (int i = nTop; i < nTop + m_pCtrl->ValuesPerPage(); i += 7) {
             const CRect rc = m_pCtrl->GetPartRect(i, nPart);
             int nIndex = -1;
             EXPECT_EQ(m_pCtrl->HitTest(CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2), nIndex), nPart);

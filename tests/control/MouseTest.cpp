@@ -52,7 +52,7 @@ TEST_F(MouseTest, HoverFramesTheCellAndTheBarFollows)
     MouseMove(CenterOf(32, QCH_ADDRESS));  // an address cell is its row's first index
     EXPECT_EQ(m_pCtrl->m_nHoverPart, QCH_ADDRESS);
     EXPECT_EQ(m_pCtrl->m_nHoverIndex, 32);
-    const CRect hexItem = m_pCtrl->m_rcBarItem[QCF_HEX];
+    const CRect hexItem = m_pCtrl->GetPartRect(0, QCH_BAR_HEX);
     MouseMove(CPoint(hexItem.right + 2, hexItem.top + 2));
     EXPECT_EQ(m_pCtrl->m_nHoverPart, QCH_NONE);
     EXPECT_EQ(m_pCtrl->m_nHoverIndex, -1);
@@ -65,11 +65,11 @@ TEST_F(MouseTest, NoValueIsReachedWhereNoneIsDrawn)
     // row is drawn, and the rest of the old column's first row is no value.
     m_pCtrl->SetSelecting(TRUE);
     ShowAndPaint();
-    const int cw = m_pCtrl->m_nCharWidth;
+    const int cw = m_pCtrl->CharWidth();
     // Room for no value column: fewer than the three spare characters and one digit column.
-    m_pCtrl->MoveWindow(0, 0, m_pCtrl->m_rcField[QCF_HEX].left + ::GetSystemMetrics(SM_CXVSCROLL) + 3 * cw, 300);
+    m_pCtrl->MoveWindow(0, 0, m_pCtrl->FieldRect(QCF_HEX).left + ::GetSystemMetrics(SM_CXVSCROLL) + 3 * cw, 300);
     ShowAndPaint();
-    ASSERT_EQ(m_pCtrl->m_nValuesPerRow, 1);
+    ASSERT_EQ(m_pCtrl->ValuesPerRow(), 1);
     const CRect rcFirst = m_pCtrl->GetPartRect(m_pCtrl->GetTopIndex(), QCH_HEX);
     const CPoint ptSecondColumn(rcFirst.right + 2, rcFirst.top + 2);
     CRect rcClient;
@@ -194,7 +194,7 @@ TEST_F(MouseTest, DoubleClicksOpenTheEditor)
     // Outside every part a double-click only hands the focus back to the editor.
     HWND hEdit = m_pCtrl->EditorWindow();
     m_pCtrl->SetFocus();
-    const CRect& field = m_pCtrl->m_rcField[QCF_ASCII];
+    const CRect& field = m_pCtrl->FieldRect(QCF_ASCII);
     MouseMove(CPoint(field.right + 4, field.top + 30));
     MouseAt(WM_LBUTTONDBLCLK, CPoint(field.right + 4, field.top + 30));
     EXPECT_EQ(m_pCtrl->EditorWindow(), hEdit);
@@ -214,7 +214,7 @@ TEST_F(MouseTest, ReadOnlyDoubleClicksSelectOrOpenTheAddress)
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
     EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_ADDRESS);
     m_pCtrl->CancelEdit();
-    const CRect item = m_pCtrl->m_rcBarItem[QCF_ADDRESS];
+    const CRect item = m_pCtrl->GetPartRect(0, QCH_BAR_ADDRESS);
     DoubleClick(CPoint(item.left + 2, item.top + 2));
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
     EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_ADDRESS);
@@ -226,7 +226,7 @@ TEST_F(MouseTest, DoubleClickOnABarItemCommitsTheCellEditFirst)
     HWND hEdit = m_pCtrl->EditorWindow();
     ASSERT_NE(hEdit, nullptr);
     TypeText(hEdit, "7F");
-    const CRect item = m_pCtrl->m_rcBarItem[QCF_HEX];
+    const CRect item = m_pCtrl->GetPartRect(0, QCH_BAR_HEX);
     DoubleClick(CPoint(item.left + 3, item.top + 3));
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 10, 0x7F } };
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
@@ -302,7 +302,7 @@ TEST_F(MouseTest, NoContextMenuWithoutTargetMenuOrValueCell)
     EXPECT_FALSE(rightClick(CenterOf(12, QCH_HEX)));  // no menu held
     ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
     EXPECT_FALSE(rightClick(CenterOf(0, QCH_ADDRESS)));
-    const CRect item = m_pCtrl->m_rcBarItem[QCF_HEX];
+    const CRect item = m_pCtrl->GetPartRect(0, QCH_BAR_HEX);
     EXPECT_FALSE(rightClick(CPoint(item.left + 2, item.top + 2)));
     EXPECT_TRUE(m_host.Notices().empty());
     m_pCtrl->EnableNotify(FALSE);

@@ -50,12 +50,12 @@ protected:
 TEST_F(PaintTest, ChangedValuesInTheirColour)
 {
     const CPixels px = Paint();
-    ASSERT_GT(m_pCtrl->m_nValuesPerRow, 1);
+    ASSERT_GT(m_pCtrl->ValuesPerRow(), 1);
     // Value 0 equals its reference and carries the caret; every other value differs.
     EXPECT_GT(px.Count(Cell(0, QCH_HEX), kConst), 0);
     EXPECT_EQ(px.Count(Cell(0, QCH_HEX), kChanged), 0);
     for (int i : { 1, 2, 0x41, 0xFF }) {
-        if (i >= m_pCtrl->m_nValuesPerPage)
+        if (i >= m_pCtrl->ValuesPerPage())
             continue;
         EXPECT_GT(px.Count(Cell(i, QCH_HEX), kChanged), 0) << i;
         EXPECT_EQ(px.Count(Cell(i, QCH_HEX), kConst), 0) << i;
@@ -65,7 +65,7 @@ TEST_F(PaintTest, ChangedValuesInTheirColour)
     EXPECT_GT(px.Count(Cell(0, QCH_ADDRESS), kAddress), 0);
     EXPECT_EQ(px.Count(Cell(0, QCH_ADDRESS), kChanged), 0);
     // The whole client area is painted: the background in the empty space at the right.
-    const CRect& ascii = m_pCtrl->m_rcField[QCF_ASCII];
+    const CRect& ascii = m_pCtrl->FieldRect(QCF_ASCII);
     EXPECT_EQ(px.At(ascii.right + 3, ascii.top + 40), kBack);
 }
 
@@ -80,7 +80,7 @@ TEST_F(PaintTest, SelectedValuesGetSeparateMarks)
     const CRect firstChar = Cell(2, QCH_ASCII), lastChar = Cell(4, QCH_ASCII);
     EXPECT_EQ(px.Runs(y, firstChar.left - 2, lastChar.right + 2, kCaret), 3);
     // No mark on the address column, nor on unselected values.
-    EXPECT_EQ(px.Count(m_pCtrl->m_rcField[QCF_ADDRESS], kCaret), 0);
+    EXPECT_EQ(px.Count(m_pCtrl->FieldRect(QCF_ADDRESS), kCaret), 0);
     EXPECT_EQ(px.Count(Cell(5, QCH_HEX), kCaret), 0);
     EXPECT_EQ(px.Count(Cell(1, QCH_HEX), kCaret), 0);
 }
@@ -89,12 +89,12 @@ TEST_F(PaintTest, NameRowLinesWithoutSeparators)
 {
     m_pCtrl->ModifyGridStyle(0, QCS_SEPARATORS, FALSE);
     const CPixels px = Paint();
-    const CRect& hex = m_pCtrl->m_rcField[QCF_HEX];
+    const CRect& hex = m_pCtrl->FieldRect(QCF_HEX);
     const int xLine = hex.right;
     // The short line between the names, and the line under the row.
-    EXPECT_EQ(px.At(xLine, hex.top - m_pCtrl->m_nRowHeight / 2), kSeparator);
+    EXPECT_EQ(px.At(xLine, hex.top - m_pCtrl->RowHeight() / 2), kSeparator);
     EXPECT_EQ(px.At(hex.left + 2, hex.top - 1), kSeparator);
-    EXPECT_GT(px.Count(CRect(hex.left, hex.top - m_pCtrl->m_nRowHeight, hex.right, hex.top), kFieldName), 0);
+    EXPECT_GT(px.Count(CRect(hex.left, hex.top - m_pCtrl->RowHeight(), hex.right, hex.top), kFieldName), 0);
     // Nothing continues into the value rows.
     EXPECT_EQ(px.Count(CRect(xLine, hex.top + 1, xLine + 1, hex.bottom), kSeparator), 0);
 
@@ -109,17 +109,17 @@ TEST_F(PaintTest, LeftOutBarItemDrawsNothing)
     m_pCtrl->MoveWindow(0, 0, 150, 300);
     m_pCtrl->SetGridStyle(QCS_BAR_BIN | QCS_WORD_DATA | QCS_FIELD_HEX, FALSE);
     const CPixels px = Paint();
-    EXPECT_TRUE(m_pCtrl->m_rcBarItem[QCF_BIN].IsRectEmpty());
-    EXPECT_EQ(px.Count(m_pCtrl->m_rcBar, kConst), 0);
-    EXPECT_EQ(px.Count(m_pCtrl->m_rcBar, kBack), 0);
-    EXPECT_GT(px.Count(m_pCtrl->m_rcBar, ::GetSysColor(COLOR_BTNFACE)), 0);
+    EXPECT_TRUE(m_pCtrl->GetPartRect(0, QCH_BAR_BIN).IsRectEmpty());
+    EXPECT_EQ(px.Count(m_pCtrl->BarRect(), kConst), 0);
+    EXPECT_EQ(px.Count(m_pCtrl->BarRect(), kBack), 0);
+    EXPECT_GT(px.Count(m_pCtrl->BarRect(), ::GetSysColor(COLOR_BTNFACE)), 0);
 
     // With room the item has its label, its value and the value's patch.
     m_pCtrl->MoveWindow(0, 0, 640, 300);
     const CPixels wide = Paint();
-    EXPECT_FALSE(m_pCtrl->m_rcBarItem[QCF_BIN].IsRectEmpty());
-    EXPECT_GT(wide.Count(m_pCtrl->m_rcBarItem[QCF_BIN], kBack), 0);
-    EXPECT_GT(wide.Count(m_pCtrl->m_rcBar, kConst), 0);
+    EXPECT_FALSE(m_pCtrl->GetPartRect(0, QCH_BAR_BIN).IsRectEmpty());
+    EXPECT_GT(wide.Count(m_pCtrl->GetPartRect(0, QCH_BAR_BIN), kBack), 0);
+    EXPECT_GT(wide.Count(m_pCtrl->BarRect(), kConst), 0);
 }
 
 TEST_F(PaintTest, DisabledLook)
@@ -148,7 +148,7 @@ TEST_F(PaintTest, TooNarrowForOneValue)
     const CPixels px = Paint();
     EXPECT_EQ(px.Count(CRect(0, 0, px.Width(), px.Height()), kChanged), 0);
     EXPECT_FALSE(m_pCtrl->m_wndScrollBar.IsWindowVisible());
-    EXPECT_EQ(m_pCtrl->m_nValuesPerRow, 1);  // as the paint leaves it
+    EXPECT_EQ(m_pCtrl->ValuesPerRow(), 1);  // as the paint leaves it
 }
 
 TEST_F(PaintTest, ScrollBarFollowsTheRows)
@@ -159,18 +159,18 @@ TEST_F(PaintTest, ScrollBarFollowsTheRows)
     ASSERT_TRUE(m_pCtrl->m_wndScrollBar.IsWindowVisible());
     int nMin = -1, nMax = -1;
     m_pCtrl->m_wndScrollBar.GetScrollRange(&nMin, &nMax);
-    const int vpr = m_pCtrl->m_nValuesPerRow;
-    EXPECT_EQ(nMax, (4096 + vpr - 1) / vpr - m_pCtrl->m_nValuesPerPage / vpr);
+    const int vpr = m_pCtrl->ValuesPerRow();
+    EXPECT_EQ(nMax, (4096 + vpr - 1) / vpr - m_pCtrl->ValuesPerPage() / vpr);
     CRect rcBar;
     m_pCtrl->m_wndScrollBar.GetWindowRect(&rcBar);
     m_pCtrl->ScreenToClient(&rcBar);
-    EXPECT_EQ(rcBar.right, m_pCtrl->m_rcValueArea.right);
-    EXPECT_EQ(rcBar.top, m_pCtrl->m_rcValueArea.top);
+    EXPECT_EQ(rcBar.right, m_pCtrl->ValueAreaRect().right);
+    EXPECT_EQ(rcBar.top, m_pCtrl->ValueAreaRect().top);
     EXPECT_EQ(rcBar.Width(), ::GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetDlgCtrlID(), 100);
     EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetStyle() & 0xFFFF000F, 0x50000005u);
 
-    m_pCtrl->AssumeLayout(vpr, m_pCtrl->m_nValuesPerPage);
+    m_pCtrl->AssumeLayout(vpr, m_pCtrl->ValuesPerPage());
     m_pCtrl->SetTopIndex(vpr * 7, FALSE);
     Paint();
     EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetScrollPos(), 7);
@@ -232,7 +232,7 @@ TEST_F(PaintTest, TrackAndFocusFrames)
 TEST_F(PaintTest, BarValuesRedrawnOutsidePainting)
 {
     Paint();
-    const CRect item = m_pCtrl->m_rcBarItem[QCF_HEX];
+    const CRect item = m_pCtrl->GetPartRect(0, QCH_BAR_HEX);
     CPixels before = CPixels::Capture(m_pCtrl->m_hWnd);
     m_pCtrl->SetColor(QCC_CONST_FG, RGB(1, 100, 200), FALSE);
     m_pCtrl->DrawBarValues(nullptr, FALSE, 0x41);

@@ -26,8 +26,8 @@ void ExpectStartState(CProbeCtrl& ctrl)
     EXPECT_TRUE(ctrl.m_rcTrack.IsRectEmpty());
     EXPECT_TRUE(ctrl.m_strTooltipFormat.IsEmpty());
     EXPECT_EQ(ctrl.m_chSpecial, 0);
-    EXPECT_EQ(ctrl.m_nValuesPerRow, 0);
-    EXPECT_EQ(ctrl.m_nValuesPerPage, 0);
+    EXPECT_EQ(ctrl.ValuesPerRow(), 0);
+    EXPECT_EQ(ctrl.ValuesPerPage(), 0);
 
     // The empty block's highest address counts as -1: twelve address digits.
     const BYTE digits[QCF_COUNT] = { 12, 2, 3, 8, 3, 1 };

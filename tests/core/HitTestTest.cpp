@@ -16,7 +16,6 @@ using qcore::Rect;
 // items on one line (bar 22 high), then address 0-48, hexadecimal 48-416, character 416-567,
 // fifteen values per row, the first row's cells from y 26.
 struct Grid {
-    std::uint8_t digits[QCF_COUNT];
     GridGeometry g;
     GridFormat fmt;
     int nTop = 0;
@@ -25,10 +24,10 @@ struct Grid {
 
     explicit Grid(std::uint32_t dwStyle = QCS_DEFAULT_STYLE)
     {
-        qcore::FieldDigits((dwStyle & QCS_WORD_DATA) != 0, 4, digits);
+        fmt.dwStyle = dwStyle;
+        qcore::FieldDigits((dwStyle & QCS_WORD_DATA) != 0, 4, fmt.digits);
         g.nCharWidth = 8;
         g.nRowHeight = 19;
-        fmt = { dwStyle, digits };
         qcore::LayoutGrid(g, { 0, 0, 600, 400 }, fmt, 16);
     }
     HitResult Hit(int x, int y) const { return qcore::HitTest(g, fmt, nTop, nCount, kCurrent, x, y); }

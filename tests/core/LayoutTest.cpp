@@ -15,16 +15,15 @@ constexpr int RH = 19;
 constexpr int SB = 16;
 
 struct Fixture {
-    std::uint8_t digits[QCF_COUNT];
     GridGeometry g;
     GridFormat fmt;
 
     explicit Fixture(std::uint32_t dwStyle, int nAddressDigits = 4)
     {
-        qcore::FieldDigits((dwStyle & QCS_WORD_DATA) != 0, nAddressDigits, digits);
+        fmt.dwStyle = dwStyle;
+        qcore::FieldDigits((dwStyle & QCS_WORD_DATA) != 0, nAddressDigits, fmt.digits);
         g.nCharWidth = CW;
         g.nRowHeight = RH;
-        fmt = { dwStyle, digits };
     }
 };
 
