@@ -2,6 +2,7 @@
 // The value editor's text rules: bounds, lengths, texts, parsing, the character filter and
 // which keys end or move an edit.
 #include "EditCodes.h"
+#include "InputCodes.h"
 
 #include <cstdint>
 #include <string>
@@ -34,11 +35,6 @@ int EditTextLength(const std::string& strText, int nBase);
 
 // Whether a printable character may be typed in notation nBase (a-f count as A-F).
 bool EditAcceptsChar(char ch, int nBase);
-
-// Virtual-key codes the editor and the grid look at.
-constexpr unsigned kVkTab = 0x09, kVkReturn = 0x0D, kVkEscape = 0x1B;
-constexpr unsigned kVkPrior = 0x21, kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24;
-constexpr unsigned kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28;
 
 // The action of a key seen before dispatch (Tab, Enter, Escape, Ctrl+H/D/B/O/A), or QEA_NONE.
 int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift);

@@ -1,5 +1,7 @@
 #pragma once
 // Keyboard moves, the order of the fields the editor steps through, and scroll positions.
+#include "InputCodes.h"
+
 #include <cstdint>
 
 namespace qcore {
@@ -23,9 +25,7 @@ int GridKeyAction(unsigned nVirtKey, bool bCtrl);
 int NextField(int nPart, std::uint32_t dwStyle);
 int PrevField(int nPart, std::uint32_t dwStyle);
 
-// Scroll-bar codes (the SB_ values) and the position they lead to, clamped to [nMin, nMax].
-constexpr int kSbLineUp = 0, kSbLineDown = 1, kSbPageUp = 2, kSbPageDown = 3, kSbThumbTrack = 5;
-constexpr int kSbTop = 6, kSbBottom = 7;
+// The position a scroll-bar code (kSb...) leads to, clamped to [nMin, nMax].
 int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos);
 
 }  // namespace qcore

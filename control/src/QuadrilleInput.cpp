@@ -4,11 +4,23 @@
 #include "QuadrilleCtrl.h"
 
 #include "core/EditRules.h"
+#include "core/InputCodes.h"
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
 
 #include <algorithm>
 #include <commctrl.h>
+
+// The core's input codes are the system's.
+static_assert(qcore::kVkTab == VK_TAB && qcore::kVkReturn == VK_RETURN && qcore::kVkEscape == VK_ESCAPE, "keys");
+static_assert(qcore::kVkPrior == VK_PRIOR && qcore::kVkNext == VK_NEXT && qcore::kVkEnd == VK_END &&
+                  qcore::kVkHome == VK_HOME, "keys");
+static_assert(qcore::kVkLeft == VK_LEFT && qcore::kVkUp == VK_UP && qcore::kVkRight == VK_RIGHT &&
+                  qcore::kVkDown == VK_DOWN, "keys");
+static_assert(qcore::kSbLineUp == SB_LINEUP && qcore::kSbLineDown == SB_LINEDOWN && qcore::kSbPageUp == SB_PAGEUP &&
+                  qcore::kSbPageDown == SB_PAGEDOWN && qcore::kSbThumbTrack == SB_THUMBTRACK &&
+                  qcore::kSbTop == SB_TOP && qcore::kSbBottom == SB_BOTTOM,
+              "scroll-bar codes");
 
 void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
