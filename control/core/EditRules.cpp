@@ -1,5 +1,7 @@
 #include "EditRules.h"
 
+#include "ValueFormat.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -78,21 +80,10 @@ std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars)
     case QEB_DEC:
         std::snprintf(sz, sizeof(sz), "%d", static_cast<int>(nValue));
         return sz;
-    case QEB_HEX: {
-        char szFormat[16];
-        std::snprintf(szFormat, sizeof(szFormat), "%%.%dX", nMaxChars);
-        std::snprintf(sz, sizeof(sz), szFormat, nValue);
-        return sz;
-    }
-    case QEB_BIN: {
-        std::string str;
-        for (int nBit = 0; nBit < nMaxChars; ++nBit) {
-            if (nBit > 0 && nBit % 8 == 0)
-                str.insert(str.begin(), '-');
-            str.insert(str.begin(), nBit < 32 && ((nValue >> nBit) & 1u) ? '1' : '0');
-        }
-        return str;
-    }
+    case QEB_HEX:
+        return HexDigits(nValue, nMaxChars);
+    case QEB_BIN:
+        return BinaryDigits(nValue, nMaxChars);
     case QEB_OCT:
         std::snprintf(sz, sizeof(sz), "%o", nValue);
         return sz;

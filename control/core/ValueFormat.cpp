@@ -25,29 +25,6 @@ std::string Printed(const char* pszFormat, unsigned int uValue)
     return std::string(sz, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
-// The hexadecimal text with exactly 2 * nBytes digits, through a format built for that width.
-std::string Hexadecimal(int nValue, int nBytes)
-{
-    char szFormat[16];
-    std::snprintf(szFormat, sizeof(szFormat), "%%.%dX", 2 * nBytes);
-    return Printed(szFormat, static_cast<unsigned int>(nValue));
-}
-
-std::string Binary(int nValue, int nBytes)
-{
-    const int nDigits = 8 * nBytes;
-    std::string str;
-    str.reserve(static_cast<size_t>(nDigits + nBytes));
-    // Built from the least significant bit up; a dash goes in front of every eighth digit.
-    const auto uValue = static_cast<std::uint32_t>(nValue);
-    for (int nBit = 0; nBit < nDigits; ++nBit) {
-        if (nBit > 0 && nBit % 8 == 0)
-            str.insert(str.begin(), '-');
-        str.insert(str.begin(), nBit < 32 && ((uValue >> nBit) & 1u) ? '1' : '0');
-    }
-    return str;
-}
-
 // The last nWidth characters of eight blanks, the text and one blank: right-aligned digits.
 std::string RightAligned(const std::string& strNumber, int nWidth)
 {
@@ -56,6 +33,26 @@ std::string RightAligned(const std::string& strNumber, int nWidth)
 }
 
 }  // namespace
+
+std::string HexDigits(std::uint32_t uValue, int nDigits)
+{
+    char sz[40];
+    const int n = std::snprintf(sz, sizeof(sz), "%.*X", nDigits, uValue);
+    return std::string(sz, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::string BinaryDigits(std::uint32_t uValue, int nDigits)
+{
+    std::string str;
+    str.reserve(static_cast<size_t>(nDigits + nDigits / 8));
+    // Built from the least significant bit up; a dash goes in front of every eighth digit.
+    for (int nBit = 0; nBit < nDigits; ++nBit) {
+        if (nBit > 0 && nBit % 8 == 0)
+            str.insert(str.begin(), '-');
+        str.insert(str.begin(), nBit < 32 && ((uValue >> nBit) & 1u) ? '1' : '0');
+    }
+    return str;
+}
 
 int ReadValue(const std::uint8_t* pBlock, int nByteCount, int nStart, int nBytes, bool bLowToHigh)
 {
@@ -88,14 +85,14 @@ std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle
     switch (nKind) {
     case QCF_ADDRESS:
     case QCF_HEX:
-        return Hexadecimal(nValue, nSize);
+        return HexDigits(static_cast<std::uint32_t>(nValue), 2 * nSize);
     case QCF_DEC: {
         char sz[16];
         const int n = std::snprintf(sz, sizeof(sz), "%d", nValue);
         return std::string(sz, static_cast<size_t>(n));
     }
     case QCF_BIN:
-        return Binary(nValue, nSize);
+        return BinaryDigits(static_cast<std::uint32_t>(nValue), 8 * nSize);
     case QCF_OCT:
         return Printed("%o", static_cast<unsigned int>(nValue));
     case QCF_ASCII:

@@ -2,6 +2,7 @@
 // Reading values from a block and the texts of every field kind.
 #include "GridCodes.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qcore {
@@ -20,6 +21,11 @@ int GetValue(const std::uint8_t* pBlock, int nByteCount, std::uint32_t dwStyle, 
 
 // The natural size of a value under the style: 2 bytes with QCS_WORD_DATA, else 1.
 inline int NaturalBytes(std::uint32_t dwStyle) { return (dwStyle & QCS_WORD_DATA) ? 2 : 1; }
+
+// The last nDigits hexadecimal digits of uValue (more when it has more), in upper case.
+std::string HexDigits(std::uint32_t uValue, int nDigits);
+// The last nDigits binary digits of uValue, a dash in front of every eighth from the right.
+std::string BinaryDigits(std::uint32_t uValue, int nDigits);
 
 // The text of nValue as field kind nKind (a QCF_ index; any other kind gives empty text).
 // nBytes (0 for the natural size) sets the hexadecimal and binary widths: 2 and 8 characters

@@ -165,11 +165,13 @@ protected:
     // host may destroy this window while it handles the notice: false then, and the caller
     // touches the window no more.
     bool SendNotify(UINT nCode, int nIndex, int nValue);
-    // Fills the record's header (this window, its current child identifier, nCode) and sends it.
-    bool SendNotifyRecord(NMHDR& hdr, UINT nCode);
+    // The same for any record, its header filled in by the layer.
+    bool NotifyHost(NMHDR& hdr, UINT nCode);
 
     // Painting: every paint lays out anew and draws into an offscreen bitmap.
     int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
+    // The bar items' values for value nIndex, with their labels in the paint.
+    void DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels);
     int PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled);
     // One column: the address field's row addresses or a value field's cells.
     void PaintField(CDC& dc, int nField, BOOL bDisabled);

@@ -45,11 +45,8 @@ CQuadrilleCtrl::~CQuadrilleCtrl()
 
 BOOL CQuadrilleCtrl::RegisterWindowClass()
 {
-    WNDCLASSA wc;
     HINSTANCE hInstance = AfxGetInstanceHandle();
-    if (::GetClassInfoA(hInstance, kClassName, &wc))
-        return TRUE;
-    wc = {};
+    WNDCLASSA wc = {};
     wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     // Each window is bound to its object when it is created or subclassed.
     wc.lpfnWndProc = ::DefWindowProcA;

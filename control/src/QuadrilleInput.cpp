@@ -131,7 +131,7 @@ void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
     nm.hMenu = hPopup;
     nm.nPart = m_nHoverPart;
     nm.nIndex = m_nHoverIndex;
-    if (!SendNotifyRecord(nm.hdr, QCN_CONTEXT_MENU) || !hPopup)
+    if (!NotifyHost(nm.hdr, QCN_CONTEXT_MENU) || !hPopup)
         return;
     // The menu needs the notification window as its owner: without one nothing is shown.
     if (m_hNotifyWnd) {

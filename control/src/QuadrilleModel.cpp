@@ -262,9 +262,10 @@ BOOL CQuadrilleCtrl::SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnd
                                  BOOL bStrikeOut, BOOL bItalic, BOOL bRedraw)
 {
     LOGFONTA lf = {};
-    HDC hDC = ::GetDC(m_hWnd);
-    lf.lfHeight = -::MulDiv(nPointSize, ::GetDeviceCaps(hDC, LOGPIXELSY), 72);
-    ::ReleaseDC(m_hWnd, hDC);
+    {
+        CClientDC dc(this);  // the screen's while there is no window
+        lf.lfHeight = -::MulDiv(nPointSize, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    }
     lf.lfUnderline = static_cast<BYTE>(bUnderline);
     lf.lfWeight = bBold == 1 ? FW_BOLD : 0;
     lf.lfStrikeOut = static_cast<BYTE>(bStrikeOut);
@@ -317,15 +318,12 @@ BOOL CQuadrilleCtrl::SetContextMenu(UINT nMenuId, BOOL bRedraw)
     return TRUE;
 }
 
-bool CQuadrilleCtrl::SendNotifyRecord(NMHDR& hdr, UINT nCode)
+bool CQuadrilleCtrl::NotifyHost(NMHDR& hdr, UINT nCode)
 {
     if (!m_hWnd || !m_hNotifyWnd)
         return m_hWnd != nullptr;
-    hdr.hwndFrom = m_hWnd;
-    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    hdr.code = nCode;
     // The answer is ignored; a target that no longer exists just gets nothing.
-    ::SendMessageA(m_hNotifyWnd, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+    SendNotifyRecord(m_hNotifyWnd, hdr, nCode);
     return m_hWnd != nullptr;
 }
 
@@ -334,5 +332,5 @@ bool CQuadrilleCtrl::SendNotify(UINT nCode, int nIndex, int nValue)
     NMQUADRILLE nm = {};
     nm.nIndex = nIndex;
     nm.nValue = nValue;
-    return SendNotifyRecord(nm.hdr, nCode);
+    return NotifyHost(nm.hdr, nCode);
 }

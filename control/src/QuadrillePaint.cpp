@@ -7,11 +7,21 @@
 #include "core/Layout.h"
 #include "fw/OffscreenDC.h"
 
-#include <cstring>
 #include <optional>
 
 namespace {
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
+
+// The DC a drawing outside the paint was given, or else the window's own.
+class CGivenOrClientDC {
+public:
+    CGivenOrClientDC(CDC* pDC, CWnd* pWnd) : m_pDC(pDC ? pDC : &m_client.emplace(pWnd)) {}
+    operator CDC&() const { return *m_pDC; }
+
+private:
+    std::optional<CClientDC> m_client;
+    CDC* m_pDC;
+};
 }  // namespace
 
 BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
@@ -22,8 +32,6 @@ BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
 void CQuadrilleCtrl::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_hWnd || !::IsWindow(m_hWnd))
-        return;
     if (m_nSelFirst >= m_nValueCount)
         m_nSelFirst = m_nSelLast = 0;
     const BOOL bDisabled = (GetStyle() & WS_DISABLED) != 0;
@@ -59,8 +67,6 @@ void CQuadrilleCtrl::OnPaint()
         if (m_bFocused) {
             dcOff.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
             dcOff.SetBkColor(::GetSysColor(COLOR_WINDOW));
-            CPen pen(PS_SOLID, 1, ::GetSysColor(COLOR_WINDOWTEXT));
-            CDCSelection selected(dcOff, pen.m_hObject);
             dcOff.DrawFocusRect(rcFocus);
         }
     }
@@ -89,18 +95,24 @@ int CQuadrilleCtrl::PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled)
         return rcBar.top;
     dc.FillSolidRect(rcBar, ::GetSysColor(COLOR_BTNFACE));
     dc.Draw3dRect(rcBar, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    DrawBarItems(dc, GetCurrentIndex(), bDisabled, true);
+    return rcBar.bottom;
+}
+
+void CQuadrilleCtrl::DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels)
+{
     const int cw = m_geometry.nCharWidth;
-    const int nIndex = GetCurrentIndex();
     const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         const CRect rcItem = FromCore(m_geometry.rcBarItem[f]);
         if (!(m_dwGridStyle & BarBit(f)) || rcItem.IsRectEmpty())
             continue;
-        const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
-        dc.TextOut(rcItem.left - strLabel.GetLength() * cw, rcItem.top, strLabel);
+        if (bLabels) {
+            const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
+            dc.TextOut(rcItem.left - strLabel.GetLength() * cw, rcItem.top, strLabel);
+        }
         DrawCell(dc, f, rcItem, f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE, bDisabled);
     }
-    return rcBar.bottom;
 }
 
 int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled)
@@ -108,9 +120,10 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
     if (!(m_dwGridStyle & QCS_FIELD_NAMES))
         return rcNames.top;
     dc.FillSolidRect(rcNames, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
-    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_FIELD_NAME_FG]);
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
-    CDCSelection selected(dc, pen.m_hObject);
+    CDCState state(dc);
+    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_FIELD_NAME_FG]);
+    dc.SelectObject(&pen);
     dc.MoveTo(rcNames.left, rcNames.bottom - 1);
     dc.LineTo(rcNames.right, rcNames.bottom - 1);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
@@ -122,7 +135,6 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
         dc.MoveTo(rcField.right, rcNames.top);
         dc.LineTo(rcField.right, rcNames.bottom);
     }
-    dc.SetTextColor(crOldText);
     return rcNames.bottom;
 }
 
@@ -130,10 +142,10 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
 {
     const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
     const bool bAddress = nField == QCF_ADDRESS;
-    const COLORREF crOldText =
-        dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
-    CDCSelection selected(dc, pen.m_hObject);
+    CDCState state(dc);
+    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
+    dc.SelectObject(&pen);
     if (m_dwGridStyle & QCS_SEPARATORS) {
         dc.MoveTo(rcColumn.right, rcColumn.top);
         dc.LineTo(rcColumn.right, rcColumn.bottom);
@@ -159,7 +171,6 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
                          bDisabled) - nStep;
         }
     }
-    dc.SetTextColor(crOldText);
 }
 
 int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected,
@@ -204,10 +215,8 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 {
     if (m_rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
-    std::optional<CClientDC> dcWindow;
-    if (!pDC)
-        pDC = &dcWindow.emplace(this);
-    CDC& dc = *pDC;
+    CGivenOrClientDC given(pDC, this);
+    CDC& dc = given;
     const COLORREF cr = m_crColors[bDraw ? QCC_TRACK_RECT : QCC_DATA_BG];
     dc.Draw3dRect(m_rcTrack, cr, cr);
     if (!bDraw)
@@ -216,27 +225,15 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 
 void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
 {
-    if (!pDC && !m_hWnd)
-        return;
-    std::optional<CClientDC> dcWindow;
-    if (!pDC)
-        pDC = &dcWindow.emplace(this);
-    CDC& dc = *pDC;
-    const COLORREF crOldText = dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
-    CDCSelection font(dc, m_font.m_hObject);
-    const int nOldMode = dc.SetBkMode(TRANSPARENT);
     // While an editor sits on a bar item, the bar keeps showing what is being edited.
     const bool bBarEditing = m_pEdit && IsBarPart(m_nEditPart);
-    if (nIndex != -1 || !bBarEditing) {
-        if (nIndex == -1)
-            nIndex = GetCurrentIndex();
-        const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
-        for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
-            if ((m_dwGridStyle & BarBit(f)) && !m_geometry.rcBarItem[f].IsEmpty())
-                DrawCell(dc, f, FromCore(m_geometry.rcBarItem[f]), f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE,
-                         bDisabled);
-        }
-    }
-    dc.SetBkMode(nOldMode);
-    dc.SetTextColor(crOldText);
+    if ((!pDC && !m_hWnd) || (nIndex == -1 && bBarEditing))
+        return;
+    CGivenOrClientDC given(pDC, this);
+    CDC& dc = given;
+    CDCState state(dc);
+    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+    dc.SelectObject(&m_font);
+    dc.SetBkMode(TRANSPARENT);
+    DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex() : nIndex, bDisabled, false);
 }

@@ -87,17 +87,15 @@ LRESULT CValueEdit::NotifyParent(int nAction)
     NMVALUEEDIT nm = {};
     nm.nValue = GetEditValue();
     nm.nAction = nAction;
-    nm.hdr.hwndFrom = m_hWnd;
-    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    nm.hdr.code = nAction == QEA_CANCEL   ? QEN_CANCEL
-                  : nAction == QEA_COMMIT ? QEN_COMMIT
-                  : nAction < QEA_HEX     ? QEN_MOVE
-                                          : QEN_SWITCH_FIELD;
+    const UINT nCode = nAction == QEA_CANCEL   ? QEN_CANCEL
+                       : nAction == QEA_COMMIT ? QEN_COMMIT
+                       : nAction < QEA_HEX     ? QEN_MOVE
+                                               : QEN_SWITCH_FIELD;
     CWnd* pReceiver = GetOwner();
     if (!pReceiver || !::IsWindow(pReceiver->m_hWnd))
         return 0;
     // The receiver may close this box; nothing of it is touched after the call.
-    return ::SendMessageA(pReceiver->m_hWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+    return SendNotifyRecord(pReceiver->m_hWnd, nm.hdr, nCode);
 }
 
 BOOL CValueEdit::PreTranslateMessage(MSG* pMsg)

@@ -233,6 +233,14 @@ void CWnd::GetWindowText(CString& rString) const
     rString = CString(buffer.data(), nCopied);
 }
 
+LRESULT CWnd::SendNotifyRecord(HWND hWndTarget, NMHDR& hdr, UINT nCode) const
+{
+    hdr.hwndFrom = m_hWnd;
+    hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    hdr.code = nCode;
+    return ::SendMessageA(hWndTarget, WM_NOTIFY, hdr.idFrom, reinterpret_cast<LPARAM>(&hdr));
+}
+
 CString CWnd::GetDlgItemText(int nID) const
 {
     CString strText;

@@ -79,6 +79,9 @@ public:
     CString GetDlgItemText(int nID) const;
     DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_STYLE)); }
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    // Sends a WM_NOTIFY record to hWndTarget, its header filled in: this window, its current
+    // identifier and nCode. Returns the target's answer.
+    LRESULT SendNotifyRecord(HWND hWndTarget, NMHDR& hdr, UINT nCode) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessageA(m_hWnd, message, wParam, lParam); }
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::PostMessageA(m_hWnd, message, wParam, lParam); }
     void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
