@@ -78,7 +78,6 @@ public:
     using CQuadrilleCtrl::m_nFieldDigits;
     using CQuadrilleCtrl::m_nHoverIndex;
     using CQuadrilleCtrl::m_nHoverPart;
-    using CQuadrilleCtrl::m_nOffsetAddress;
     using CQuadrilleCtrl::m_nSelAnchor;
     using CQuadrilleCtrl::m_nTipIndex;
     using CQuadrilleCtrl::m_nValueCount;
@@ -86,12 +85,9 @@ public:
     using CQuadrilleCtrl::m_pEdit;
     using CQuadrilleCtrl::m_pReference;
     using CQuadrilleCtrl::m_rcTrack;
-    using CQuadrilleCtrl::m_strTooltipFormat;
     using CQuadrilleCtrl::LayoutGrid;
     using CQuadrilleCtrl::MeasureFont;
     using CQuadrilleCtrl::m_wndScrollBar;
-    using CQuadrilleCtrl::m_nSelLast;
-    using CQuadrilleCtrl::m_crColors;
     using CQuadrilleCtrl::m_bMouseTracked;
     using CQuadrilleCtrl::m_bFocused;
     // The last layout's measures and rectangles.

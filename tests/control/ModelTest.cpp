@@ -27,7 +27,7 @@ TEST_F(ControlTest, AddressDigitsFollowBlockAndOffset)
         EXPECT_EQ(m_pCtrl->m_nFieldDigits[QCF_ADDRESS], c.nDigits) << c.nBytes << " bytes at " << c.nOffset;
     }
     m_pCtrl->SetOffsetAddress(-5, FALSE);
-    EXPECT_EQ(m_pCtrl->m_nOffsetAddress, 0);
+    EXPECT_EQ(m_pCtrl->GetOffsetAddress(), 0);
 }
 
 TEST_F(ControlTest, SetDataCountsValuesAndMakesTheBlockItsOwnReference)

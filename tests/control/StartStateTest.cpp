@@ -11,7 +11,7 @@ void ExpectStartState(CProbeCtrl& ctrl)
     EXPECT_EQ(ctrl.m_pReference, nullptr);
     EXPECT_EQ(ctrl.m_nByteCount, 0);
     EXPECT_EQ(ctrl.m_nValueCount, 0);
-    EXPECT_EQ(ctrl.m_nOffsetAddress, 0);
+    EXPECT_EQ(ctrl.GetOffsetAddress(), 0);
     EXPECT_EQ(ctrl.GetTopIndex(), 0);
     EXPECT_EQ(ctrl.m_pEdit, nullptr);
     EXPECT_EQ(ctrl.m_hContextMenu, nullptr);
@@ -24,7 +24,7 @@ void ExpectStartState(CProbeCtrl& ctrl)
     EXPECT_EQ(nLast, 0);
     EXPECT_EQ(ctrl.m_nSelAnchor, 0);
     EXPECT_TRUE(ctrl.m_rcTrack.IsRectEmpty());
-    EXPECT_TRUE(ctrl.m_strTooltipFormat.IsEmpty());
+    EXPECT_TRUE(ctrl.BuildTooltipText(0).IsEmpty());
     EXPECT_EQ(ctrl.m_chSpecial, 0);
     EXPECT_EQ(ctrl.ValuesPerRow(), 0);
     EXPECT_EQ(ctrl.ValuesPerPage(), 0);
