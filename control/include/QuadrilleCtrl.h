@@ -154,9 +154,9 @@ protected:
     void ForgetHover();
     void ResetCaret();
 
-    // Layout: the character width and row height of the control's font on hDC, then the
+    // Layout: the character width and row height of the control's font on dc, then the
     // field columns, the control bar, the field-name row (returned) and the value rows.
-    void MeasureFont(HDC hDC);
+    void MeasureFont(CDC& dc);
     CRect LayoutGrid(const CRect& rcClient);
     qcore::GridFormat GridFormat() const;
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.

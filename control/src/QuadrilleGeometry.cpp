@@ -26,12 +26,12 @@ qcore::GridFormat CQuadrilleCtrl::GridFormat() const
     return fmt;
 }
 
-void CQuadrilleCtrl::MeasureFont(HDC hDC)
+void CQuadrilleCtrl::MeasureFont(CDC& dc)
 {
     TEXTMETRICA tm = {};
     {
-        CDCSelection font(*CDC::FromHandle(hDC), m_font.m_hObject);
-        ::GetTextMetricsA(hDC, &tm);
+        CDCSelection font(dc, m_font.m_hObject);
+        dc.GetTextMetrics(&tm);
     }
     // Whatever the device answers, the layout's arithmetic works on sane sizes.
     m_geometry.nCharWidth = std::clamp(static_cast<int>(tm.tmAveCharWidth), 0, qcore::kMaxFontPixels);

@@ -72,9 +72,10 @@ BOOL CNotifyHost::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void ControlTest::ArrangeGrid(int nValuesPerRow, int nRows)
 {
-    HDC hDC = ::GetDC(m_pCtrl->m_hWnd);
-    m_pCtrl->MeasureFont(hDC);
-    ::ReleaseDC(m_pCtrl->m_hWnd, hDC);
+    {
+        CClientDC dc(m_pCtrl);
+        m_pCtrl->MeasureFont(dc);
+    }
     int cx = 50;
     for (; cx < 4000; ++cx) {
         m_pCtrl->LayoutGrid(CRect(0, 0, cx, 2000));

@@ -84,7 +84,10 @@ TEST_F(ControlTest, LayoutWithTheRealFont)
     m_pCtrl->SetData(256, m_data, nullptr, FALSE);
     m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_FIELD_NAMES | QCS_FIELD_DEC, FALSE);
     HDC hDC = ::GetDC(m_pCtrl->m_hWnd);
-    m_pCtrl->MeasureFont(hDC);
+    {
+        CClientDC dc(m_pCtrl);
+        m_pCtrl->MeasureFont(dc);
+    }
 
     // The control's font, measured here independently.
     HGDIOBJ hOld = ::SelectObject(hDC, m_pCtrl->m_font.m_hObject);
