@@ -173,17 +173,30 @@ protected:
     // The bar items' values for value nIndex, with their labels in the paint.
     void DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels);
     int PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled);
+    // How the paint's font advances. With a fixed pitch (not italic, underlined or struck out)
+    // a row's glyphs of one colour go out in one call, at the places that drawing and
+    // measuring cell by cell gives them; any other font is drawn cell by cell.
+    struct TextPitch {
+        bool bByCell;
+        int nAdvance;   // a glyph's advance
+        int nOverhang;  // what a text's extent has beyond its glyphs' advances
+    };
+    TextPitch MeasurePitch(CDC& dc) const;
     // One column: the address field's row addresses or a value field's cells.
-    void PaintField(CDC& dc, int nField, BOOL bDisabled);
+    void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch);
     void PaintScrollBar(CDC& dc);
-    // One cell of field nField at rect's top-left; returns the right edge of its text.
+    // A cell's shape: what its right edge adds to its text's extent, and how far the selection
+    // mark stays in from the text's ends.
+    struct CellShape {
+        int nExtra;
+        int nMarkLeft;
+        int nMarkRight;
+    };
+    CellShape ShapeOf(int nField) const;
+    CRect MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop) const;
+    // One cell of field nField at rect's top-left: the background patch, the selection mark and
+    // the text; returns the cell's right edge.
     int DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
-    int DrawTextCell(CDC& dc, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected, BOOL bDisabled);
-    int DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
-    // What both draw: the background patch, the selection mark inset by nMarkLeft and nMarkRight
-    // from the text's ends, and the text; the right edge is the text's width plus nExtra.
-    int DrawMarkedText(CDC& dc, const CRect& rect, const CString& strText, int nExtra, int nMarkLeft, int nMarkRight,
-                       BOOL bFill, BOOL bSelected, BOOL bDisabled);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
 
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
@@ -245,6 +258,8 @@ protected:
     CString m_strTooltipFormat;
     BOOL m_bFocused = {};
     BOOL m_bDragSelecting = {};
+    // Draws every value cell on its own, measured, whatever the font.
+    bool m_bCellByCell = false;
 
     // Font and the geometry of the last paint.
     CFont m_font;

@@ -8,6 +8,8 @@
 #include "fw/OffscreenDC.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
@@ -52,15 +54,16 @@ void CQuadrilleCtrl::OnPaint()
         dcOff.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
 
         MeasureFont(dcOff);
+        const TextPitch pitch = MeasurePitch(dcOff);
         const CRect rcNames = LayoutGrid(rcClient);
         PaintControlBar(dcOff, FromCore(m_geometry.rcBar), bDisabled);
         PaintFieldNames(dcOff, rcNames, bDisabled);
 
         if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_geometry.nValuesPerRow != 0)
-            PaintField(dcOff, QCF_ADDRESS, bDisabled);
+            PaintField(dcOff, QCF_ADDRESS, bDisabled, pitch);
         for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
             if (m_dwGridStyle & FieldBit(f))
-                PaintField(dcOff, f, bDisabled);
+                PaintField(dcOff, f, bDisabled, pitch);
         }
         PaintScrollBar(dc);
         DrawTrackRect(TRUE, &dcOff);
@@ -138,7 +141,25 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
     return rcNames.bottom;
 }
 
-void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
+CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
+{
+    TextPitch pitch = { true, 0, 0 };
+    TEXTMETRICA tm = {};
+    CPINFO cp = {};
+    if (m_bCellByCell || !dc.GetTextMetrics(&tm) || !::GetCPInfo(CP_ACP, &cp) || cp.MaxCharSize != 1)
+        return pitch;
+    // The pitch bit set means a variable pitch.
+    if ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) || tm.tmItalic || tm.tmUnderlined || tm.tmStruckOut)
+        return pitch;
+    const int nOne = dc.GetTextExtent("0").cx;
+    const int nTwo = dc.GetTextExtent("00").cx;
+    pitch.nAdvance = nTwo - nOne;
+    pitch.nOverhang = nOne - pitch.nAdvance;
+    pitch.bByCell = pitch.nAdvance <= 0;
+    return pitch;
+}
+
+void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch)
 {
     const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
     const bool bAddress = nField == QCF_ADDRESS;
@@ -153,6 +174,11 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
     const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight;
     const int nStep = nField == QCF_ASCII ? 2 * cw : cw;  // cells overlap by their framing blanks
     const int nBottom = rcColumn.bottom - rh;
+    const CellShape shape = ShapeOf(nField);
+    // A row's glyphs by colour (constant, changed): each character and where it goes.
+    std::string runs[2];
+    std::vector<int> places[2];
+    std::vector<INT> advances;
     int i = m_nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom; nRowTop += rh) {
         if (bAddress) {
@@ -165,47 +191,71 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled)
         int x = rcColumn.left;
         for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
             const int nValue = GetValue(i, TRUE, QCO_BY_STYLE, 0);
+            const bool bChanged = !bDisabled && nValue != GetValue(i, FALSE, QCO_BY_STYLE, 0);
+            if (pitch.bByCell) {
+                if (!bDisabled)
+                    dc.SetTextColor(m_crColors[bChanged ? QCC_CHANGED_FG : QCC_CONST_FG]);
+                x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), nValue, FALSE, IsSelected(i),
+                             bDisabled) - nStep;
+                continue;
+            }
+            const CString strText = GetCellText(nField, nValue);
+            const int nLength = strText.GetLength();
+            const int nRight = x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
+            if (!bDisabled && IsSelected(i))
+                dc.FillSolidRect(MarkRect(shape, x, nRight, nRowTop), m_crColors[QCC_CARET_BG]);
+            for (int n = 0; n < nLength; ++n) {
+                if (strText[n] == ' ')
+                    continue;  // a blank draws nothing on a transparent background
+                runs[bChanged].push_back(strText[n]);
+                places[bChanged].push_back(x + n * pitch.nAdvance);
+            }
+            x = nRight - nStep;
+        }
+        for (int nRun = 0; nRun < 2; ++nRun) {
+            if (runs[nRun].empty())
+                continue;
+            advances.resize(places[nRun].size());
+            for (size_t n = 0; n + 1 < places[nRun].size(); ++n)
+                advances[n] = places[nRun][n + 1] - places[nRun][n];
+            advances.back() = pitch.nAdvance;
             if (!bDisabled)
-                dc.SetTextColor(m_crColors[nValue == GetValue(i, FALSE, QCO_BY_STYLE, 0) ? QCC_CONST_FG : QCC_CHANGED_FG]);
-            x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), nValue, FALSE, IsSelected(i),
-                         bDisabled) - nStep;
+                dc.SetTextColor(m_crColors[nRun ? QCC_CHANGED_FG : QCC_CONST_FG]);
+            dc.ExtTextOut(places[nRun].front(), nRowTop, 0, nullptr, runs[nRun].data(),
+                          static_cast<UINT>(runs[nRun].size()), advances.data());
+            runs[nRun].clear();
+            places[nRun].clear();
         }
     }
+}
+
+CQuadrilleCtrl::CellShape CQuadrilleCtrl::ShapeOf(int nField) const
+{
+    const int cw = m_geometry.nCharWidth;
+    // A character cell is one pixel wider than its text, its mark exactly the character between
+    // the blanks; the others' marks cover the digits with half a character of margin, less a
+    // pixel or two.
+    if (nField == QCF_ASCII)
+        return { 1, cw, cw + 1 };
+    return { 0, cw / 2 + 1, cw / 2 + 2 };
+}
+
+CRect CQuadrilleCtrl::MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop) const
+{
+    return CRect(nLeft + shape.nMarkLeft, nTop + 1, nRight - shape.nMarkRight, nTop + m_geometry.nRowHeight - 1);
 }
 
 int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected,
                              BOOL bDisabled)
 {
-    if (nField == QCF_ASCII)
-        return DrawCharCell(dc, rect, nValue, bFill, bSelected, bDisabled);
-    return DrawTextCell(dc, rect, GetCellText(nField, nValue), bFill, bSelected, bDisabled);
-}
-
-int CQuadrilleCtrl::DrawTextCell(CDC& dc, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
-                                 BOOL bDisabled)
-{
-    // The mark covers the digits with half a character of margin, less a pixel or two.
-    const int cw = m_geometry.nCharWidth;
-    return DrawMarkedText(dc, rect, strText, 0, cw / 2 + 1, cw / 2 + 2, bFill, bSelected, bDisabled);
-}
-
-int CQuadrilleCtrl::DrawCharCell(CDC& dc, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled)
-{
-    // One pixel wider than its text; the mark covers exactly the character between the blanks.
-    const int cw = m_geometry.nCharWidth;
-    return DrawMarkedText(dc, rect, GetCellText(QCF_ASCII, nValue), 1, cw, cw + 1, bFill, bSelected, bDisabled);
-}
-
-int CQuadrilleCtrl::DrawMarkedText(CDC& dc, const CRect& rect, const CString& strText, int nExtra, int nMarkLeft,
-                                   int nMarkRight, BOOL bFill, BOOL bSelected, BOOL bDisabled)
-{
-    const int nRight = rect.left + dc.GetTextExtent(strText).cx + nExtra;
+    const CString strText = GetCellText(nField, nValue);
+    const CellShape shape = ShapeOf(nField);
+    const int nRight = rect.left + dc.GetTextExtent(strText).cx + shape.nExtra;
     if (!bDisabled) {
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_crColors[QCC_DATA_BG]);
         if (bSelected)
-            dc.FillSolidRect(CRect(rect.left + nMarkLeft, rect.top + 1, nRight - nMarkRight, rect.top + m_geometry.nRowHeight - 1),
-                             m_crColors[QCC_CARET_BG]);
+            dc.FillSolidRect(MarkRect(shape, rect.left, nRight, rect.top), m_crColors[QCC_CARET_BG]);
     }
     dc.TextOut(rect.left, rect.top, strText);
     return nRight;

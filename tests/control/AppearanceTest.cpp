@@ -73,8 +73,15 @@ TEST_F(ControlTest, FontsFromAttributesLogFontsAndOtherFonts)
 
 TEST_F(ControlTest, InitControlReleasesTheEditorAndTheMenu)
 {
+    // A layout to open the editor in, with nothing shown: these tests share the desktop.
     m_pCtrl->SetData(256, m_data, nullptr, FALSE);
-    ShowAndPaint();
+    {
+        CClientDC dc(m_pCtrl);
+        m_pCtrl->MeasureFont(dc);
+    }
+    CRect rcClient;
+    m_pCtrl->GetClientRect(&rcClient);
+    m_pCtrl->LayoutGrid(rcClient);
     ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
     HMENU hMenu = m_pCtrl->m_hContextMenu;
     m_pCtrl->BeginEdit(3, QCH_HEX);

@@ -65,6 +65,7 @@ protected:
 // The control with its protected state in view, and a stand-in for the first layout.
 class CProbeCtrl : public CQuadrilleCtrl {
 public:
+    using CQuadrilleCtrl::m_bCellByCell;
     using CQuadrilleCtrl::m_bDragSelecting;
     using CQuadrilleCtrl::m_chSpecial;
     using CQuadrilleCtrl::m_crDisabledBack;
@@ -87,6 +88,7 @@ public:
     using CQuadrilleCtrl::m_rcTrack;
     using CQuadrilleCtrl::LayoutGrid;
     using CQuadrilleCtrl::MeasureFont;
+    using CQuadrilleCtrl::MeasurePitch;
     using CQuadrilleCtrl::m_wndScrollBar;
     using CQuadrilleCtrl::m_bMouseTracked;
     using CQuadrilleCtrl::m_bFocused;

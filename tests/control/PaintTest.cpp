@@ -280,5 +280,71 @@ TEST_F(PaintTest, OddInputsPaintWithoutHarm)
     EXPECT_EQ(AfxGdiObjectCount(), nGdi);
 }
 
+// The rows drawn glyph run by glyph run put every pixel where drawing cell by cell puts it.
+TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
+{
+    for (int i = 0; i < 256; i += 3)
+        m_reference[i] = static_cast<BYTE>(i);  // every third value equals its reference
+    struct Case {
+        const char* pszName;
+        DWORD dwStyle;
+        const char* pszFace;  // null: the default font
+        bool bBold, bUnderline;
+        int nFirst, nLast;  // the selection
+        int nTop;
+        int cx;
+        bool bDisabled;
+        char chSpecial;
+    };
+    const DWORD kAll = QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_SEPARATORS | QCS_SELECTING;
+    const Case cases[] = {
+        { "demo", 0x452F23, nullptr, false, false, 5, 5, 0, 640, false, '.' },
+        { "all fields, a range", kAll, nullptr, false, false, 17, 60, 0, 640, false, '.' },
+        { "words", kAll | QCS_WORD_DATA, nullptr, false, false, 3, 9, 0, 640, false, 0 },
+        { "words low to high", kAll | QCS_WORD_DATA | QCS_LOW_TO_HIGH, nullptr, false, false, 0, 0, 0, 900, false, '*' },
+        { "bold", kAll, "Courier", true, false, 30, 40, 0, 640, false, '.' },
+        { "underlined", kAll, "Courier", false, true, 30, 40, 0, 640, false, '.' },
+        { "proportional", kAll, "Arial", false, false, 30, 40, 0, 640, false, '.' },
+        { "disabled", kAll, nullptr, false, false, 30, 40, 0, 640, true, '.' },
+        { "scrolled", kAll, nullptr, false, false, 100, 120, 96, 640, false, '.' },
+        { "narrow", kAll, nullptr, false, false, 0, 3, 0, 200, false, '.' },
+        { "wide", kAll, nullptr, false, false, 0, 255, 0, 1600, false, '.' },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_pCtrl->SetGridStyle(c.dwStyle, FALSE);
+        if (c.pszFace)
+            ASSERT_TRUE(m_pCtrl->SetGridFont(c.pszFace, 8, c.bUnderline, c.bBold, FALSE, FALSE, FALSE));
+        else
+            ASSERT_TRUE(m_pCtrl->SetDefaultGridFont(FALSE));
+        m_pCtrl->SetSpecialChar(c.chSpecial, FALSE);
+        m_pCtrl->MoveWindow(0, 0, c.cx, 400);
+        m_pCtrl->EnableWindow(!c.bDisabled);
+        Paint();  // the layout the selection and the top row are set in
+        m_pCtrl->SetTopIndex(c.nTop, FALSE);
+        m_pCtrl->SetSelection(c.nFirst, c.nLast, FALSE);
+        {
+            // The fast path is taken for every font that allows it.
+            CClientDC dc(m_pCtrl);
+            CDCSelection font(dc, m_pCtrl->m_font);
+            const bool bProportional = c.pszFace && lstrcmpA(c.pszFace, "Arial") == 0;
+            EXPECT_EQ(m_pCtrl->MeasurePitch(dc).bByCell, c.bUnderline || bProportional);
+        }
+        m_pCtrl->m_bCellByCell = true;
+        const CPixels byCell = Paint();
+        m_pCtrl->m_bCellByCell = false;
+        const CPixels batched = Paint();
+        ASSERT_EQ(batched.Width(), byCell.Width());
+        ASSERT_EQ(batched.Height(), byCell.Height());
+        int nDiffering = 0;
+        for (int y = 0; y < byCell.Height(); ++y) {
+            for (int x = 0; x < byCell.Width(); ++x)
+                nDiffering += batched.At(x, y) != byCell.At(x, y);
+        }
+        EXPECT_EQ(nDiffering, 0);
+    }
+    m_pCtrl->EnableWindow(TRUE);
+}
+
 }  // namespace
 }  // namespace control_tests

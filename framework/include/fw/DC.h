@@ -54,6 +54,11 @@ public:
     void LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
 
     BOOL TextOut(int x, int y, const CString& str) { return ::TextOutA(m_hDC, x, y, str, str.GetLength()); }
+    // Characters at x, each the next one's distance from it in lpDx (null: the font's advances).
+    BOOL ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const char* pszText, UINT nCount, const INT* lpDx)
+    {
+        return ::ExtTextOutA(m_hDC, x, y, nOptions, lpRect, pszText, nCount, lpDx);
+    }
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat) { return ::DrawTextA(m_hDC, str, str.GetLength(), lpRect, nFormat); }
     CSize GetTextExtent(const CString& str) const;
     BOOL GetTextMetrics(LPTEXTMETRICA lpMetrics) const { return ::GetTextMetricsA(m_hAttribDC, lpMetrics); }
