@@ -67,6 +67,9 @@ BOOL CQuadrilleCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD 
 void CQuadrilleCtrl::PreSubclassWindow()
 {
     CWnd::PreSubclassWindow();
+    // The paint leaves the scroll bar and the editor alone, and no drawing of its own goes
+    // over them.
+    ModifyStyle(0, WS_CLIPCHILDREN);
     InitControl();
 }
 

@@ -280,6 +280,33 @@ TEST_F(PaintTest, OddInputsPaintWithoutHarm)
     EXPECT_EQ(AfxGdiObjectCount(), nGdi);
 }
 
+TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
+{
+    EXPECT_TRUE(m_pCtrl->GetStyle() & WS_CLIPCHILDREN);
+    Paint();
+    m_pCtrl->BeginEdit(3, QCH_HEX);
+    HWND hEdit = m_pCtrl->EditorWindow();
+    ASSERT_NE(hEdit, nullptr);
+    ::UpdateWindow(hEdit);
+    const CPixels before = CPixels::Capture(hEdit);
+    // A frame right over the editor, in the track colour, and the bar's values redrawn.
+    CRect rcEdit;
+    ::GetWindowRect(hEdit, &rcEdit);
+    m_pCtrl->ScreenToClient(&rcEdit);
+    rcEdit.InflateRect(-1, -1);
+    m_pCtrl->m_rcTrack = rcEdit;
+    m_pCtrl->DrawTrackRect(TRUE, nullptr);
+    m_pCtrl->DrawBarValues(nullptr, FALSE, 3);
+    const CPixels after = CPixels::Capture(hEdit);
+    int nChanged = 0;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x)
+            nChanged += before.At(x, y) != after.At(x, y);
+    }
+    EXPECT_EQ(nChanged, 0);
+    EXPECT_EQ(after.Count(CRect(0, 0, after.Width(), after.Height()), kTrack), 0);
+}
+
 // The rows drawn glyph run by glyph run put every pixel where drawing cell by cell puts it.
 TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
 {

@@ -85,7 +85,7 @@ TEST_F(DemoTest, TheDialogIsLaidOutAsItsTemplateSays)
     m_dlg.ScreenToClient(&rcGrid);
     EXPECT_EQ(rcGrid, InDialogUnits(m_dlg.m_hWnd, IDC_GRID_PLACE));
     EXPECT_EQ(Grid().GetDlgCtrlID(), IDC_GRID);
-    EXPECT_EQ(Grid().GetStyle() & 0xFFFF0000u, 0x50810000u);
+    EXPECT_EQ(Grid().GetStyle() & 0xFFFF0000u & ~static_cast<DWORD>(WS_CLIPCHILDREN), 0x50810000u);
 }
 
 TEST_F(DemoTest, TheControlStartsWithTheDemoSetUp)
