@@ -11,6 +11,7 @@ class CBenchGrid : public CQuadrilleCtrl {
 public:
     int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
     int ValuesPerPage() const { return m_geometry.nValuesPerPage; }
+    int CharWidth() const { return m_geometry.nCharWidth; }
 };
 
 class CBenchHost {

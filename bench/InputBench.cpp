@@ -1,6 +1,7 @@
 // Scrolling with the wheel and paging with the keyboard down a large block, each step with its
 // paint, against a full repaint.
 #include "Bench.h"
+#include "Baseline.h"
 #include "BenchGrid.h"
 #include "Diagnostics.h"
 #include "Measure.h"
@@ -10,18 +11,24 @@ namespace bench {
 namespace {
 constexpr int kSteps = 1000;
 
-// Runs nSteps steps, each followed by its paint; returns the median step time.
-double StepTimes(HWND hGrid, const std::function<void()>& step)
+// Runs kSteps steps, each followed by its paint, every tenth in turn with a drawing of the
+// baseline; returns the median step time and the baseline's.
+std::pair<double, double> StepTimes(HWND hGrid, const CBaseline& baseline, const std::function<void()>& step)
 {
-    std::vector<double> times;
+    std::vector<double> times, baselineTimes;
     for (int i = 0; i < kSteps; ++i) {
         times.push_back(TimeOnce([&] {
             step();
             AfxPumpPending();  // the queued input and the paint it caused
             ::UpdateWindow(hGrid);
         }));
+        if (i % 10 != 0)
+            continue;
+        baselineTimes.push_back(TimeOnce([&] { baseline.Draw(hGrid); }));
+        ::InvalidateRect(hGrid, nullptr, FALSE);  // the baseline drew over the grid
+        ::UpdateWindow(hGrid);
     }
-    return Median(times);
+    return { Median(times), Median(baselineTimes) };
 }
 
 // 0 when the last step's picture equals a full repaint of the same state.
@@ -56,13 +63,15 @@ void RunInputBenchmarks(size_t nLargeBytes)
     }
     host.m_grid.SetTopIndex(0, TRUE);
     ::UpdateWindow(hGrid);
+    const CBaseline baseline(host.m_grid);
     long long nHeapBefore = AfxHeapBytesInUse();
     int nGdiBefore = AfxGdiObjectCount();
-    const double dWheel = StepTimes(hGrid, [&] {
+    const auto [dWheel, dWheelBaseline] = StepTimes(hGrid, baseline, [&] {
         ::PostMessageA(hGrid, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     });
     Report("wheel_notch_ms", dWheel * 1e3, "ms");
     Report("wheel_vs_repaint_ratio", dWheel / dRepaint, "x");
+    Report("wheel_notch_vs_baseline_ratio", dWheel / dWheelBaseline, "x");
     Report("wheel_top_index_ok", host.m_grid.GetTopIndex() == kSteps * R, "bool");
     Report("wheel_stale_pixels", StalePixels(hGrid), "px");
     Report("wheel_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");
@@ -73,11 +82,13 @@ void RunInputBenchmarks(size_t nLargeBytes)
     AfxPumpPending();
     nHeapBefore = AfxHeapBytesInUse();
     nGdiBefore = AfxGdiObjectCount();
-    const double dPage = StepTimes(hGrid, [&] { ::PostMessageA(hGrid, WM_KEYDOWN, VK_NEXT, 1); });
+    const auto [dPage, dPageBaseline] =
+        StepTimes(hGrid, baseline, [&] { ::PostMessageA(hGrid, WM_KEYDOWN, VK_NEXT, 1); });
     int nFirst = 0, nLast = 0;
     host.m_grid.GetSelection(nFirst, nLast);
     Report("page_down_ms", dPage * 1e3, "ms");
     Report("page_down_vs_repaint_ratio", dPage / dRepaint, "x");
+    Report("page_down_vs_baseline_ratio", dPage / dPageBaseline, "x");
     Report("page_down_caret_ok", nFirst == kSteps * host.m_grid.ValuesPerPage(), "bool");
     Report("page_down_stale_pixels", StalePixels(hGrid), "px");
     Report("page_down_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");

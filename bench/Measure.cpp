@@ -33,6 +33,19 @@ double MedianSeconds(int nRuns, const std::function<void()>& fn)
     return Median(times);
 }
 
+std::pair<double, double> PairedMedianSeconds(int nRuns, const std::function<void()>& fnA,
+                                              const std::function<void()>& fnB)
+{
+    fnA();
+    fnB();
+    std::vector<double> a, b;
+    for (int i = 0; i < nRuns; ++i) {
+        a.push_back(TimeOnce(fnA));
+        b.push_back(TimeOnce(fnB));
+    }
+    return { Median(a), Median(b) };
+}
+
 void Report(const char* pszName, double dValue, const char* pszUnit)
 {
     std::printf("%s %.4g %s\n", pszName, dValue, pszUnit);
