@@ -1,6 +1,5 @@
 #include "ValueFormat.h"
 
-#include <cstdio>
 
 namespace qcore {
 
@@ -18,11 +17,21 @@ int ResolveBytes(int nBytes, std::uint32_t dwStyle, int nMost)
 constexpr int kMostValueBytes = 4;
 constexpr int kMostTextBytes = 8;
 
-std::string Printed(const char* pszFormat, unsigned int uValue)
+// The digits of uValue in base nBase (upper-case letters), at least nMinDigits of them with
+// leading zeros: what "%.*X", "%u" and "%o" print, without a format to read for every cell.
+std::string Digits(std::uint32_t uValue, unsigned nBase, int nMinDigits)
 {
     char sz[40];
-    const int n = std::snprintf(sz, sizeof(sz), pszFormat, uValue);
-    return std::string(sz, n > 0 ? static_cast<size_t>(n) : 0);
+    int n = 0;
+    do {
+        sz[n++] = "0123456789ABCDEF"[uValue % nBase];
+        uValue /= nBase;
+    } while (uValue != 0 && n < 32);
+    const int nDigits = nMinDigits > n ? (nMinDigits < 40 ? nMinDigits : 40) : n;
+    std::string str(static_cast<size_t>(nDigits), '0');
+    for (int i = 0; i < n; ++i)
+        str[static_cast<size_t>(nDigits - 1 - i)] = sz[i];
+    return str;
 }
 
 // The last nWidth characters of eight blanks, the text and one blank: right-aligned digits.
@@ -36,9 +45,7 @@ std::string RightAligned(const std::string& strNumber, int nWidth)
 
 std::string HexDigits(std::uint32_t uValue, int nDigits)
 {
-    char sz[40];
-    const int n = std::snprintf(sz, sizeof(sz), "%.*X", nDigits, uValue);
-    return std::string(sz, n > 0 ? static_cast<size_t>(n) : 0);
+    return Digits(uValue, 16, nDigits);
 }
 
 std::string BinaryDigits(std::uint32_t uValue, int nDigits)
@@ -86,15 +93,14 @@ std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle
     case QCF_ADDRESS:
     case QCF_HEX:
         return HexDigits(static_cast<std::uint32_t>(nValue), 2 * nSize);
-    case QCF_DEC: {
-        char sz[16];
-        const int n = std::snprintf(sz, sizeof(sz), "%d", nValue);
-        return std::string(sz, static_cast<size_t>(n));
-    }
+    case QCF_DEC:
+        if (nValue < 0)
+            return "-" + Digits(0u - static_cast<std::uint32_t>(nValue), 10, 1);
+        return Digits(static_cast<std::uint32_t>(nValue), 10, 1);
     case QCF_BIN:
         return BinaryDigits(static_cast<std::uint32_t>(nValue), 8 * nSize);
     case QCF_OCT:
-        return Printed("%o", static_cast<unsigned int>(nValue));
+        return Digits(static_cast<std::uint32_t>(nValue), 8, 1);
     case QCF_ASCII:
         // Code 0 stays a character of the text, so the string carries its length.
         return std::string(1, nValue < 32 && chSpecial ? chSpecial : static_cast<char>(nValue & 0xFF));

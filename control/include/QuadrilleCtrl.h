@@ -6,10 +6,12 @@
 // context-menu requests to a notification window, and the host stores what it wants.
 //
 // This is the one header a host includes.
-#include "core/Geometry.h"
 #include "ValueEdit.h"
+#include "core/Geometry.h"
 #include "core/GridCodes.h"
 #include "fw/Framework.h"
+
+#include <memory>
 
 
 // WM_NOTIFY codes the control sends to its notification window.
@@ -35,6 +37,8 @@ struct NMQUADRILLEMENU {
 static_assert(sizeof(NMQUADRILLE) == 20, "NMQUADRILLE is 20 bytes on 32-bit Windows");
 static_assert(sizeof(NMQUADRILLEMENU) == 24, "NMQUADRILLEMENU is 24 bytes on 32-bit Windows");
 #endif
+
+class CGlyphCanvas;
 
 class CQuadrilleCtrl : public CWnd {
 public:
@@ -178,10 +182,13 @@ protected:
     // measuring cell by cell gives them; any other font is drawn cell by cell.
     struct TextPitch {
         bool bByCell;
+        bool bGlyphs;   // the glyphs written into the canvas directly
         int nAdvance;   // a glyph's advance
         int nOverhang;  // what a text's extent has beyond its glyphs' advances
     };
     TextPitch MeasurePitch(CDC& dc) const;
+    // Whether the text colours are plain RGB values the canvas can write itself.
+    bool HasPlainTextColors(BOOL bDisabled) const;
     // One column: the address field's row addresses or a value field's cells.
     void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch);
     void PaintScrollBar(CDC& dc);
@@ -258,8 +265,10 @@ protected:
     CString m_strTooltipFormat;
     BOOL m_bFocused = {};
     BOOL m_bDragSelecting = {};
-    // Draws every value cell on its own, measured, whatever the font.
-    bool m_bCellByCell = false;
+    // The fastest way of drawing value cells allowed, whatever the font: 0 any, 1 no glyphs
+    // written directly, 2 every cell on its own, measured.
+    int m_nTextPathLimit = 0;
+    std::unique_ptr<CGlyphCanvas> m_pCanvas;
 
     // Font and the geometry of the last paint.
     CFont m_font;

@@ -2,6 +2,8 @@
 // start state, and the messages of its own lifecycle (destruction, size, enabling).
 #include "QuadrilleCtrl.h"
 
+#include "GlyphCanvas.h"
+
 namespace {
 constexpr char kClassName[] = "MFCQuadrilleCtrl";
 }
@@ -30,7 +32,7 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
-CQuadrilleCtrl::CQuadrilleCtrl()
+CQuadrilleCtrl::CQuadrilleCtrl() : m_pCanvas(std::make_unique<CGlyphCanvas>())
 {
     RegisterWindowClass();
 }
@@ -119,6 +121,7 @@ void CQuadrilleCtrl::OnDestroy()
     // The editor and the tooltip belong to this window's life, not to the object's.
     CancelEdit();
     m_wndToolTip.DestroyWindow();
+    m_pCanvas->Release();
     Default();
 }
 

@@ -2,6 +2,8 @@
 // colours, symbol and font, the values and their texts, the context menu and the notifications.
 #include "QuadrilleCtrl.h"
 
+#include "GlyphCanvas.h"
+
 #include "core/Digits.h"
 #include "core/Selection.h"
 #include "core/ValueFormat.h"
@@ -241,6 +243,7 @@ bool IsGridSized(const CFont& font)
 BOOL CQuadrilleCtrl::SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw)
 {
     CancelEdit();
+    m_pCanvas->ForgetGlyphs();  // they are the old font's
     if (!pLogFont) {
         m_font.DeleteObject();
         if (bRedraw)

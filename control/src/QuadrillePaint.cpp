@@ -4,8 +4,8 @@
 #include "QuadrilleCtrl.h"
 
 #include "CoreRect.h"
+#include "GlyphCanvas.h"
 #include "core/Layout.h"
-#include "fw/OffscreenDC.h"
 
 #include <optional>
 #include <string>
@@ -46,15 +46,20 @@ void CQuadrilleCtrl::OnPaint()
     CRect rcClient;
     GetClientRect(&rcClient);
     const CRect rcFocus = rcClient;
+    // Everything is drawn on the canvas and copied at once; without memory for one, directly.
+    const bool bCanvas = m_pCanvas->Prepare(dc, rcClient.Width(), rcClient.Height());
+    CDC& dcOff = bCanvas ? m_pCanvas->DC() : static_cast<CDC&>(dc);
     {
-        COffscreenDC dcOff(&dc);
+        CDCState state(dcOff);
         dcOff.FillSolidRect(rcClient, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
         CDCSelection font(dcOff, m_font.m_hObject);
         dcOff.SetBkMode(TRANSPARENT);
         dcOff.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
 
         MeasureFont(dcOff);
-        const TextPitch pitch = MeasurePitch(dcOff);
+        TextPitch pitch = MeasurePitch(dcOff);
+        pitch.bGlyphs = bCanvas && !pitch.bByCell && m_nTextPathLimit == 0 && HasPlainTextColors(bDisabled) &&
+                        m_pCanvas->UseGlyphs(pitch.nAdvance, m_geometry.nRowHeight);
         const CRect rcNames = LayoutGrid(rcClient);
         PaintControlBar(dcOff, FromCore(m_geometry.rcBar), bDisabled);
         PaintFieldNames(dcOff, rcNames, bDisabled);
@@ -73,6 +78,15 @@ void CQuadrilleCtrl::OnPaint()
             dcOff.DrawFocusRect(rcFocus);
         }
     }
+    if (bCanvas)
+        m_pCanvas->CopyTo(dc);
+}
+
+bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
+{
+    // A palette index or an invalid colour is left to the system to resolve.
+    auto plain = [](COLORREF cr) { return (cr >> 24) == 0; };
+    return bDisabled ? plain(m_crDisabledText) : plain(m_crColors[QCC_CONST_FG]) && plain(m_crColors[QCC_CHANGED_FG]);
 }
 
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
@@ -143,10 +157,10 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
 
 CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
 {
-    TextPitch pitch = { true, 0, 0 };
+    TextPitch pitch = { true, false, 0, 0 };
     TEXTMETRICA tm = {};
     CPINFO cp = {};
-    if (m_bCellByCell || !dc.GetTextMetrics(&tm) || !::GetCPInfo(CP_ACP, &cp) || cp.MaxCharSize != 1)
+    if (m_nTextPathLimit >= 2 || !dc.GetTextMetrics(&tm) || !::GetCPInfo(CP_ACP, &cp) || cp.MaxCharSize != 1)
         return pitch;
     // The pitch bit set means a variable pitch.
     if ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) || tm.tmItalic || tm.tmUnderlined || tm.tmStruckOut)
@@ -212,9 +226,19 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
             }
             x = nRight - nStep;
         }
+        if (pitch.bGlyphs)
+            ::GdiFlush();  // the marks first
         for (int nRun = 0; nRun < 2; ++nRun) {
             if (runs[nRun].empty())
                 continue;
+            const COLORREF cr = bDisabled ? m_crDisabledText : m_crColors[nRun ? QCC_CHANGED_FG : QCC_CONST_FG];
+            if (pitch.bGlyphs) {
+                for (size_t n = 0; n < runs[nRun].size(); ++n)
+                    m_pCanvas->DrawGlyph(static_cast<unsigned char>(runs[nRun][n]), places[nRun][n], nRowTop, cr);
+                runs[nRun].clear();
+                places[nRun].clear();
+                continue;
+            }
             advances.resize(places[nRun].size());
             for (size_t n = 0; n + 1 < places[nRun].size(); ++n)
                 advances[n] = places[nRun][n + 1] - places[nRun][n];

@@ -65,7 +65,7 @@ protected:
 // The control with its protected state in view, and a stand-in for the first layout.
 class CProbeCtrl : public CQuadrilleCtrl {
 public:
-    using CQuadrilleCtrl::m_bCellByCell;
+    using CQuadrilleCtrl::m_nTextPathLimit;
     using CQuadrilleCtrl::m_bDragSelecting;
     using CQuadrilleCtrl::m_chSpecial;
     using CQuadrilleCtrl::m_crDisabledBack;

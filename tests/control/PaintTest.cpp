@@ -307,7 +307,8 @@ TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
     EXPECT_EQ(after.Count(CRect(0, 0, after.Width(), after.Height()), kTrack), 0);
 }
 
-// The rows drawn glyph run by glyph run put every pixel where drawing cell by cell puts it.
+// The rows drawn glyph run by glyph run, or glyph by glyph into the canvas, put every pixel
+// where drawing cell by cell puts it.
 TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
 {
     for (int i = 0; i < 256; i += 3)
@@ -327,6 +328,7 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
     const Case cases[] = {
         { "demo", 0x452F23, nullptr, false, false, 5, 5, 0, 640, false, '.' },
         { "all fields, a range", kAll, nullptr, false, false, 17, 60, 0, 640, false, '.' },
+        { "control codes as they are", kAll, nullptr, false, false, 0, 0, 0, 640, false, 0 },
         { "words", kAll | QCS_WORD_DATA, nullptr, false, false, 3, 9, 0, 640, false, 0 },
         { "words low to high", kAll | QCS_WORD_DATA | QCS_LOW_TO_HIGH, nullptr, false, false, 0, 0, 0, 900, false, '*' },
         { "bold", kAll, "Courier", true, false, 30, 40, 0, 640, false, '.' },
@@ -357,18 +359,21 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
             const bool bProportional = c.pszFace && lstrcmpA(c.pszFace, "Arial") == 0;
             EXPECT_EQ(m_pCtrl->MeasurePitch(dc).bByCell, c.bUnderline || bProportional);
         }
-        m_pCtrl->m_bCellByCell = true;
+        m_pCtrl->m_nTextPathLimit = 2;
         const CPixels byCell = Paint();
-        m_pCtrl->m_bCellByCell = false;
-        const CPixels batched = Paint();
-        ASSERT_EQ(batched.Width(), byCell.Width());
-        ASSERT_EQ(batched.Height(), byCell.Height());
-        int nDiffering = 0;
-        for (int y = 0; y < byCell.Height(); ++y) {
-            for (int x = 0; x < byCell.Width(); ++x)
-                nDiffering += batched.At(x, y) != byCell.At(x, y);
+        // Glyph runs drawn by the system, then glyphs written into the canvas.
+        for (int nLimit : { 1, 0 }) {
+            m_pCtrl->m_nTextPathLimit = nLimit;
+            const CPixels fast = Paint();
+            ASSERT_EQ(fast.Width(), byCell.Width());
+            ASSERT_EQ(fast.Height(), byCell.Height());
+            int nDiffering = 0;
+            for (int y = 0; y < byCell.Height(); ++y) {
+                for (int x = 0; x < byCell.Width(); ++x)
+                    nDiffering += fast.At(x, y) != byCell.At(x, y);
+            }
+            EXPECT_EQ(nDiffering, 0) << "path limit " << nLimit;
         }
-        EXPECT_EQ(nDiffering, 0);
     }
     m_pCtrl->EnableWindow(TRUE);
 }

@@ -1,0 +1,155 @@
+#include "GlyphCanvas.h"
+
+#include <cstddef>
+
+namespace {
+// A DIB section of 32-bit pixels, top row first, its bits in *ppBits.
+HBITMAP CreateCanvasBitmap(HDC hDC, int cx, int cy, std::uint32_t** ppBits)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    *ppBits = static_cast<std::uint32_t*>(pBits);
+    return hBitmap;
+}
+
+// A COLORREF as a pixel of the canvas (blue in the low byte).
+std::uint32_t PixelOf(COLORREF cr)
+{
+    return (static_cast<std::uint32_t>(GetRValue(cr)) << 16) | (static_cast<std::uint32_t>(GetGValue(cr)) << 8) |
+           GetBValue(cr);
+}
+}  // namespace
+
+CGlyphCanvas::~CGlyphCanvas()
+{
+    Release();
+}
+
+void CGlyphCanvas::Release()
+{
+    if (m_hOldBitmap)
+        m_dc.SelectObject(m_hOldBitmap);
+    m_hOldBitmap = nullptr;
+    if (m_hBitmap)
+        ::DeleteObject(m_hBitmap);
+    m_hBitmap = nullptr;
+    m_pBits = nullptr;
+    m_cx = m_cy = 0;
+    m_dc.DeleteDC();
+}
+
+bool CGlyphCanvas::Prepare(CDC& dcTarget, int cx, int cy)
+{
+    if (m_hBitmap && cx == m_cx && cy == m_cy)
+        return true;
+    Release();
+    if (cx <= 0 || cy <= 0 || !m_dc.CreateCompatibleDC(&dcTarget))
+        return false;
+    m_hBitmap = CreateCanvasBitmap(m_dc.m_hDC, cx, cy, &m_pBits);
+    if (!m_hBitmap) {
+        Release();
+        return false;
+    }
+    m_hOldBitmap = m_dc.SelectObject(m_hBitmap);
+    m_cx = cx;
+    m_cy = cy;
+    return true;
+}
+
+void CGlyphCanvas::CopyTo(CDC& dcTarget) const
+{
+    CRect rcClip;
+    dcTarget.GetClipBox(&rcClip);
+    ::BitBlt(dcTarget.m_hDC, rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), m_dc.m_hDC, rcClip.left,
+             rcClip.top, SRCCOPY);
+}
+
+void CGlyphCanvas::ForgetGlyphs()
+{
+    for (Glyph& glyph : m_glyphs)
+        glyph = Glyph();
+    m_nAdvance = m_nHeight = 0;
+    m_bRendered = false;
+    m_bPlain = true;
+}
+
+bool CGlyphCanvas::UseGlyphs(int nAdvance, int nHeight)
+{
+    if (!m_hBitmap || nAdvance <= 0 || nHeight <= 0)
+        return false;
+    if (!m_bRendered || nAdvance != m_nAdvance || nHeight != m_nHeight) {
+        ForgetGlyphs();
+        m_nAdvance = nAdvance;
+        m_nHeight = nHeight;
+        m_bRendered = true;
+        for (int ch = 0; ch < 256 && m_bPlain; ++ch)
+            Render(static_cast<unsigned char>(ch), m_glyphs[ch]);
+    }
+    return m_bPlain;
+}
+
+void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
+{
+    const int cxBox = 3 * m_nAdvance, cyBox = 2 * m_nHeight;
+    CDC dcBox;
+    std::uint32_t* pBox = nullptr;
+    HBITMAP hBox = dcBox.CreateCompatibleDC(&m_dc) ? CreateCanvasBitmap(dcBox.m_hDC, cxBox, cyBox, &pBox) : nullptr;
+    if (!hBox) {
+        m_bPlain = false;
+        return;
+    }
+    const HGDIOBJ hOld = dcBox.SelectObject(hBox);
+    // The canvas's font, in white on black, at one advance from the box's left edge.
+    const HGDIOBJ hOldFont = dcBox.SelectObject(::GetCurrentObject(m_dc.m_hDC, OBJ_FONT));
+    dcBox.FillSolidRect(0, 0, cxBox, cyBox, RGB(0, 0, 0));
+    dcBox.SetBkMode(TRANSPARENT);
+    dcBox.SetTextColor(RGB(255, 255, 255));
+    const char sz[1] = { static_cast<char>(ch) };
+    ::TextOutA(dcBox.m_hDC, m_nAdvance, 0, sz, 1);
+    ::GdiFlush();
+    for (int y = 0; y < cyBox; ++y) {
+        for (int x = 0; x < cxBox; ++x) {
+            const std::uint32_t px = pBox[y * cxBox + x] & 0xFFFFFF;
+            if (px == 0)
+                continue;
+            if (px != 0xFFFFFF)
+                m_bPlain = false;  // blended: only the system draws it exactly
+            glyph.dxs.push_back(static_cast<std::int16_t>(x - m_nAdvance));
+            glyph.dys.push_back(static_cast<std::int16_t>(y));
+        }
+    }
+    dcBox.SelectObject(hOldFont);
+    dcBox.SelectObject(hOld);
+    ::DeleteObject(hBox);
+}
+
+void CGlyphCanvas::DrawGlyph(unsigned char ch, int x, int y, COLORREF cr)
+{
+    Glyph& glyph = m_glyphs[ch];
+    const std::uint32_t px = PixelOf(cr);
+    // A box wholly inside the canvas is written without a check for each pixel.
+    if (x - m_nAdvance >= 0 && x + 2 * m_nAdvance <= m_cx && y >= 0 && y + 2 * m_nHeight <= m_cy) {
+        if (glyph.cxOffsets != m_cx) {
+            glyph.offsets.resize(glyph.dxs.size());
+            for (size_t i = 0; i < glyph.dxs.size(); ++i)
+                glyph.offsets[i] = glyph.dys[i] * m_cx + glyph.dxs[i];
+            glyph.cxOffsets = m_cx;
+        }
+        std::uint32_t* pOrigin = m_pBits + static_cast<std::ptrdiff_t>(y) * m_cx + x;
+        for (const std::int32_t nOffset : glyph.offsets)
+            pOrigin[nOffset] = px;
+        return;
+    }
+    for (size_t i = 0; i < glyph.dxs.size(); ++i) {
+        const int gx = x + glyph.dxs[i], gy = y + glyph.dys[i];
+        if (gx >= 0 && gx < m_cx && gy >= 0 && gy < m_cy)
+            m_pBits[gy * m_cx + gx] = px;
+    }
+}
