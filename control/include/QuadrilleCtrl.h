@@ -172,7 +172,7 @@ protected:
     // The same for any record, its header filled in by the layer.
     bool NotifyHost(NMHDR& hdr, UINT nCode);
 
-    // Painting: every paint lays out anew and draws into an offscreen bitmap.
+    // Painting: every paint lays out anew and draws on the canvas, copied to the window at once.
     int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
     // The bar items' values for value nIndex, with their labels in the paint.
     void DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels);

@@ -15,7 +15,6 @@
 #include "fw/CmdUI.h"
 #include "fw/CmdTarget.h"
 #include "fw/Object.h"
-#include "fw/OffscreenDC.h"
 #include "fw/Module.h"
 #include "fw/String.h"
 #include "fw/Wnd.h"
