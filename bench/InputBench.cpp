@@ -36,7 +36,8 @@ double StalePixels(HWND hGrid)
 {
     int cx = 0, cy = 0;
     const std::vector<COLORREF> after = AfxCaptureClient(hGrid, cx, cy);
-    FullRepaint(hGrid);
+    // The fresh picture draws the scroll bar anew too.
+    ::RedrawWindow(hGrid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const std::vector<COLORREF> fresh = AfxCaptureClient(hGrid, cx, cy);
     size_t nDiffer = 0;
     for (size_t i = 0; i < after.size() && i < fresh.size(); ++i)

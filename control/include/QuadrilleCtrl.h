@@ -190,8 +190,13 @@ protected:
     // Whether the text colours are plain RGB values the canvas can write itself.
     bool HasPlainTextColors(BOOL bDisabled) const;
     // One column: the address field's row addresses or a value field's cells.
-    void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch);
+    void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint);
+    // Shows the rows from the top index on after a scroll from nOldTop: the rows that stay are
+    // moved, only those that come in are painted (a jump of a page or more paints them all).
+    void ScrollView(int nOldTop);
     void PaintScrollBar(CDC& dc);
+    // The scroll bar's range and position, redrawn when that changes what it shows.
+    void SetThumb(int nMax, int nPos);
     // A cell's shape: what its right edge adds to its text's extent, and how far the selection
     // mark stays in from the text's ends.
     struct CellShape {

@@ -260,10 +260,11 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     const int nLastRow = m_nValueCount > 0 ? (m_nValueCount - 1) / R : 0;
     const int nPos = std::min(nLastRow, qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(),
                                                               nMin, nMax, m_geometry.nValuesPerPage / R, nTrack));
-    m_wndScrollBar.SetScrollPos(nPos, TRUE);
+    SetThumb(nMax, nPos);
     if (nPos * R != m_nTopIndex) {
+        const int nOldTop = m_nTopIndex;
         m_nTopIndex = nPos * R;
-        Redraw();
+        ScrollView(nOldTop);
         if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0))
             return FALSE;
         CPoint pt;

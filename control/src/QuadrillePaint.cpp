@@ -7,6 +7,7 @@
 #include "GlyphCanvas.h"
 #include "core/Layout.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,12 +47,15 @@ void CQuadrilleCtrl::OnPaint()
     CRect rcClient;
     GetClientRect(&rcClient);
     const CRect rcFocus = rcClient;
+    // What the window asks for: a scroll leaves only the rows that came in.
+    CRect rcPaint;
+    dc.GetClipBox(&rcPaint);
     // Everything is drawn on the canvas and copied at once; without memory for one, directly.
     const bool bCanvas = m_pCanvas->Prepare(dc, rcClient.Width(), rcClient.Height());
     CDC& dcOff = bCanvas ? m_pCanvas->DC() : static_cast<CDC&>(dc);
     {
         CDCState state(dcOff);
-        dcOff.FillSolidRect(rcClient, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
+        dcOff.FillSolidRect(rcPaint, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
         CDCSelection font(dcOff, m_font.m_hObject);
         dcOff.SetBkMode(TRANSPARENT);
         dcOff.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
@@ -61,14 +65,18 @@ void CQuadrilleCtrl::OnPaint()
         pitch.bGlyphs = bCanvas && !pitch.bByCell && m_nTextPathLimit == 0 && HasPlainTextColors(bDisabled) &&
                         m_pCanvas->UseGlyphs(pitch.nAdvance, m_geometry.nRowHeight);
         const CRect rcNames = LayoutGrid(rcClient);
-        PaintControlBar(dcOff, FromCore(m_geometry.rcBar), bDisabled);
-        PaintFieldNames(dcOff, rcNames, bDisabled);
+        const CRect rcBar = FromCore(m_geometry.rcBar);
+        CRect rcShown;
+        if (rcShown.IntersectRect(&rcBar, &rcPaint))
+            PaintControlBar(dcOff, rcBar, bDisabled);
+        if (rcShown.IntersectRect(&rcNames, &rcPaint))
+            PaintFieldNames(dcOff, rcNames, bDisabled);
 
         if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_geometry.nValuesPerRow != 0)
-            PaintField(dcOff, QCF_ADDRESS, bDisabled, pitch);
+            PaintField(dcOff, QCF_ADDRESS, bDisabled, pitch, rcPaint);
         for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
             if (m_dwGridStyle & FieldBit(f))
-                PaintField(dcOff, f, bDisabled, pitch);
+                PaintField(dcOff, f, bDisabled, pitch, rcPaint);
         }
         PaintScrollBar(dc);
         DrawTrackRect(TRUE, &dcOff);
@@ -82,6 +90,31 @@ void CQuadrilleCtrl::OnPaint()
         m_pCanvas->CopyTo(dc);
 }
 
+void CQuadrilleCtrl::ScrollView(int nOldTop)
+{
+    const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
+    const int nRows = R > 0 ? m_geometry.nValuesPerPage / R : 0;
+    const int nMoved = R > 0 ? (m_nTopIndex - nOldTop) / R : 0;
+    if (!m_hWnd || nRows <= 0 || rh <= 0 || nMoved == 0 || nMoved >= nRows || -nMoved >= nRows ||
+        (m_nTopIndex - nOldTop) % R != 0) {
+        Redraw();
+        return;
+    }
+    // The frame is where the pointer is, not on the rows: it goes before they move.
+    DrawTrackRect(FALSE, nullptr);
+    const qcore::Rect& va = m_geometry.rcValueArea;
+    const CRect rcRows(va.left, va.top + rh / 4, va.right - ::GetSystemMetrics(SM_CXVSCROLL), va.top + rh / 4 + nRows * rh);
+    ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
+    // The focus frame runs along the client's edges: they are drawn anew, not moved.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    for (const CRect& rcEdge : { CRect(rcClient.left, rcClient.top, rcClient.right, rcClient.top + 1),
+                                 CRect(rcClient.left, rcClient.bottom - 1, rcClient.right, rcClient.bottom),
+                                 CRect(rcClient.left, rcClient.top, rcClient.left + 1, rcClient.bottom),
+                                 CRect(rcClient.right - 1, rcClient.top, rcClient.right, rcClient.bottom) })
+        InvalidateRect(&rcEdge, FALSE);
+}
+
 bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
 {
     // A palette index or an invalid colour is left to the system to resolve.
@@ -89,12 +122,26 @@ bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
     return bDisabled ? plain(m_crDisabledText) : plain(m_crColors[QCC_CONST_FG]) && plain(m_crColors[QCC_CHANGED_FG]);
 }
 
+void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
+{
+    // The scroll bar is drawn again only when what it shows changes: the thumb's place or size,
+    // or an arrow's state. Most steps through a large block move the thumb by less than a pixel.
+    SCROLLBARINFO before = {}, after = {};
+    before.cbSize = after.cbSize = sizeof(SCROLLBARINFO);
+    const BOOL bBefore = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &before);
+    m_wndScrollBar.SetScrollRange(0, nMax, FALSE);
+    m_wndScrollBar.SetScrollPos(nPos, FALSE);
+    const BOOL bAfter = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &after);
+    if (!bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop || before.xyThumbBottom != after.xyThumbBottom ||
+        std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0)
+        m_wndScrollBar.Invalidate(FALSE);
+}
+
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
 {
     const qcore::ScrollLayout s =
         qcore::LayoutScrollBar(m_geometry, m_nValueCount, m_nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
-    m_wndScrollBar.SetScrollRange(0, s.nMax, FALSE);
-    m_wndScrollBar.SetScrollPos(s.nPos, FALSE);
+    SetThumb(s.nMax, s.nPos);
     m_wndScrollBar.ShowScrollBar(s.bShow);
     const CRect rcBar = FromCore(s.rcScrollBar);
     m_wndScrollBar.MoveWindow(rcBar, TRUE);
@@ -173,7 +220,7 @@ CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
     return pitch;
 }
 
-void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch)
+void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint)
 {
     const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
     const bool bAddress = nField == QCF_ADDRESS;
@@ -195,6 +242,10 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     std::vector<INT> advances;
     int i = m_nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom; nRowTop += rh) {
+        if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
+            i += m_geometry.nValuesPerRow;  // a row the paint does not show
+            continue;
+        }
         if (bAddress) {
             // One address a row: that of the row's first value.
             DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i,
