@@ -4,6 +4,8 @@
 #include "ControlHarness.h"
 #include "Pixels.h"
 
+#include <random>
+
 namespace control_tests {
 namespace {
 
@@ -305,6 +307,72 @@ TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
     }
     EXPECT_EQ(nChanged, 0);
     EXPECT_EQ(after.Count(CRect(0, 0, after.Width(), after.Height()), kTrack), 0);
+}
+
+// What is on the screen after any mix of scrolls and changes equals a fresh full repaint of
+// the same state, the scroll bar included.
+TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
+{
+    static BYTE block[4096];
+    for (int i = 0; i < 4096; ++i)
+        block[i] = static_cast<BYTE>(i * 7);
+    m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_SEPARATORS | QCS_TRACK_MOUSE, FALSE);
+    m_pCtrl->SetData(4096, block, m_reference, FALSE);
+    m_pCtrl->SetFocus();
+    Paint();
+    auto settle = [&] {
+        testing_support::Pump();
+        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
+    auto stale = [&] {
+        settle();
+        const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
+        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const CPixels fresh = CPixels::Capture(m_pCtrl->m_hWnd);
+        int nDiffering = 0;
+        for (int y = 0; y < fresh.Height() && y < shown.Height(); ++y) {
+            for (int x = 0; x < fresh.Width() && x < shown.Width(); ++x)
+                nDiffering += shown.At(x, y) != fresh.At(x, y);
+        }
+        return nDiffering;
+    };
+    std::mt19937 random(11);
+    const UINT codes[] = { SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP };
+    for (int nStep = 0; nStep < 300; ++nStep) {
+        switch (random() % 6) {
+        case 0:
+        case 1:
+            m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(random() % 2 ? -WHEEL_DELTA : WHEEL_DELTA)), 0);
+            break;
+        case 2:
+            m_pCtrl->SendMessage(WM_VSCROLL, codes[random() % 4]);
+            break;
+        case 3:
+            testing_support::PostAndPump(m_pCtrl->m_hWnd, WM_KEYDOWN, random() % 2 ? VK_DOWN : VK_NEXT, 1);
+            break;
+        case 4:
+            m_pCtrl->SetColor(QCC_CHANGED_FG, RGB(random() % 256, 0, 0), TRUE);
+            break;
+        default:
+            MouseMove(CPoint(static_cast<int>(random() % 600), static_cast<int>(random() % 380)));
+            break;
+        }
+        if (nStep % 50 == 49) {
+            ASSERT_EQ(stale(), 0) << "step " << nStep;
+        }
+    }
+    // A font change, a resize to nothing and back, a block replaced while scrolled.
+    m_pCtrl->SetGridFont("Courier", 10, FALSE, TRUE, FALSE, FALSE, TRUE);
+    EXPECT_EQ(stale(), 0);
+    m_pCtrl->MoveWindow(0, 0, 0, 0);
+    settle();
+    m_pCtrl->MoveWindow(0, 0, 640, 400);
+    EXPECT_EQ(stale(), 0);
+    m_pCtrl->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    m_pCtrl->SetData(256, m_data, m_reference, TRUE);
+    EXPECT_EQ(stale(), 0);
+    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_EQ(stale(), 0);
 }
 
 // The rows drawn glyph run by glyph run, or glyph by glyph into the canvas, put every pixel
