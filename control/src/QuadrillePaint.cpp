@@ -7,6 +7,7 @@
 #include "GlyphCanvas.h"
 #include "core/Layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -102,17 +103,14 @@ void CQuadrilleCtrl::ScrollView(int nOldTop)
     }
     // The frame is where the pointer is, not on the rows: it goes before they move.
     DrawTrackRect(FALSE, nullptr);
+    // The rows, up to the scroll bar. The client's first column and last line stay where they
+    // are: they hold the focus frame's dotted edges, and they are background in any row.
     const qcore::Rect& va = m_geometry.rcValueArea;
-    const CRect rcRows(va.left, va.top + rh / 4, va.right - ::GetSystemMetrics(SM_CXVSCROLL), va.top + rh / 4 + nRows * rh);
-    ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
-    // The focus frame runs along the client's edges: they are drawn anew, not moved.
     CRect rcClient;
     GetClientRect(&rcClient);
-    for (const CRect& rcEdge : { CRect(rcClient.left, rcClient.top, rcClient.right, rcClient.top + 1),
-                                 CRect(rcClient.left, rcClient.bottom - 1, rcClient.right, rcClient.bottom),
-                                 CRect(rcClient.left, rcClient.top, rcClient.left + 1, rcClient.bottom),
-                                 CRect(rcClient.right - 1, rcClient.top, rcClient.right, rcClient.bottom) })
-        InvalidateRect(&rcEdge, FALSE);
+    const int nRowsBottom = std::min(va.top + rh / 4 + nRows * rh, static_cast<int>(rcClient.bottom) - 1);
+    const CRect rcRows(va.left + 1, va.top + rh / 4, va.right - ::GetSystemMetrics(SM_CXVSCROLL), nRowsBottom);
+    ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
 }
 
 bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
