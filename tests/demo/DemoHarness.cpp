@@ -75,6 +75,7 @@ void DemoTest::Click(int nID)
 void DemoTest::EditHex(int nIndex, const char* pszText)
 {
     const CPoint pt = CentreOf(Grid(), nIndex, QCH_HEX);
+    MouseAt(Grid(), WM_MOUSEMOVE, pt);  // the pointer arrives before it clicks
     MouseAt(Grid(), WM_LBUTTONDOWN, pt, MK_LBUTTON);
     MouseAt(Grid(), WM_LBUTTONUP, pt);
     MouseAt(Grid(), WM_LBUTTONDBLCLK, pt, MK_LBUTTON);
