@@ -68,12 +68,13 @@ void RunPaintBenchmarks(size_t nLargeBytes)
     Report("paint_vs_baseline_ratio", dPaint / dBaseline, "x");
     ReportCellCosts(host.m_grid, nCells);
 
-    // The same paint over a block a million times larger.
-    if (!host.Show(nLargeBytes, false))
+    // The same paint over a block a million times larger, in a second grid, in turns.
+    CBenchHost large;
+    if (!large.Show(nLargeBytes, false))
         return;
-    const double dLarge = MedianSeconds(kRuns, [&] { FullRepaint(host.Grid()); });
     host.Show(1024, false);
-    const double dSmall = MedianSeconds(kRuns, [&] { FullRepaint(host.Grid()); });
+    const auto [dLarge, dSmall] = PairedMedianSeconds(kRuns, [&] { FullRepaint(large.Grid()); },
+                                                      [&] { FullRepaint(host.Grid()); });
     Report("large_block_mib", static_cast<double>(nLargeBytes >> 20), "MiB");
     Report("paint_large_ms", dLarge * 1e3, "ms");
     Report("paint_large_vs_small_ratio", dLarge / dSmall, "x");
