@@ -194,6 +194,10 @@ protected:
     // Shows the rows from the top index on after a scroll from nOldTop: the rows that stay are
     // moved, only those that come in are painted (a jump of a page or more paints them all).
     void ScrollView(int nOldTop);
+    // Marks for the next paint the shown rows that hold values nFirst to nLast.
+    void InvalidateRows(int nFirst, int nLast);
+    // The top index that shows value nIndex; true when it had to change.
+    bool MoveTopToShow(int nIndex);
     void PaintScrollBar(CDC& dc);
     // The scroll bar's range and position, redrawn when that changes what it shows.
     void SetThumb(int nMax, int nPos);

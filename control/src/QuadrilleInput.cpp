@@ -3,6 +3,7 @@
 // the scroll bar and the wheel, and the tooltip.
 #include "QuadrilleCtrl.h"
 
+#include "CoreRect.h"
 #include "core/EditRules.h"
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
@@ -217,10 +218,26 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
         m_nEditPart = NextEditField(m_nEditPart);
     else if (nAction == QEA_PREV_FIELD)
         m_nEditPart = PrevEditField(m_nEditPart);
-    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_nSelFirst, m_geometry.nValuesPerRow, m_geometry.nValuesPerPage, m_nValueCount);
+    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_nSelFirst, m_geometry.nValuesPerRow,
+                                                    m_geometry.nValuesPerPage, m_nValueCount);
+    const int nOldTop = m_nTopIndex, nOldFirst = m_nSelFirst, nOldLast = m_nSelLast;
     if (move.bSelect)
         SetSelection(move.nTarget, -1, FALSE);
-    EnsureVisible(move.nTarget);
+    if (bFromEditor) {
+        // The commit told the host, who may have changed anything: all is drawn again.
+        EnsureVisible(move.nTarget);
+    } else {
+        // Only the caret moved: the rows it left and reached, and the bar, are drawn again.
+        const bool bScrolled = MoveTopToShow(move.nTarget);
+        if (bScrolled)
+            ScrollView(nOldTop);
+        InvalidateRows(nOldFirst, nOldLast);
+        InvalidateRows(m_nSelFirst, m_nSelLast);
+        const CRect rcBar = FromCore(m_geometry.rcBar);
+        InvalidateRect(&rcBar, FALSE);
+        if (bScrolled)
+            SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0);
+    }
     if (bFromEditor) {
         m_nEditIndex = m_nSelFirst;
         BeginEdit(-1, -1);
@@ -260,11 +277,14 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     const int nLastRow = m_nValueCount > 0 ? (m_nValueCount - 1) / R : 0;
     const int nPos = std::min(nLastRow, qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(),
                                                               nMin, nMax, m_geometry.nValuesPerPage / R, nTrack));
-    SetThumb(nMax, nPos);
-    if (nPos * R != m_nTopIndex) {
+    const bool bMoved = nPos * R != m_nTopIndex;
+    if (bMoved) {
         const int nOldTop = m_nTopIndex;
         m_nTopIndex = nPos * R;
-        ScrollView(nOldTop);
+        ScrollView(nOldTop);  // paints what was pending first, the old thumb with it
+    }
+    SetThumb(nMax, nPos);
+    if (bMoved) {
         if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0))
             return FALSE;
         CPoint pt;

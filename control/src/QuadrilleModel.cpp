@@ -70,15 +70,21 @@ void CQuadrilleCtrl::SetTopIndex(int nIndex, BOOL bRedraw)
         Redraw();
 }
 
+bool CQuadrilleCtrl::MoveTopToShow(int nIndex)
+{
+    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_geometry.nValuesPerRow,
+                                                               m_geometry.nValuesPerPage, m_nTopIndex, m_nValueCount);
+    if (target.bScrolled)
+        m_nTopIndex = target.nTopIndex;
+    return target.bScrolled;
+}
+
 BOOL CQuadrilleCtrl::EnsureVisible(int nIndex)
 {
-    const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_geometry.nValuesPerRow, m_geometry.nValuesPerPage, m_nTopIndex, m_nValueCount);
-    if (!target.bScrolled) {
-        Redraw();
-        return FALSE;
-    }
-    m_nTopIndex = target.nTopIndex;
+    const bool bScrolled = MoveTopToShow(nIndex);
     Redraw();
+    if (!bScrolled)
+        return FALSE;
     SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0);
     return TRUE;
 }

@@ -101,8 +101,13 @@ void CQuadrilleCtrl::ScrollView(int nOldTop)
         Redraw();
         return;
     }
-    // The frame is where the pointer is, not on the rows: it goes before they move.
+    // The frame is where the pointer is, not on the rows: it goes before they move, and so
+    // does anything else waiting to be painted, as the screen shows it still.
+    const int nNewTop = m_nTopIndex;
+    m_nTopIndex = nOldTop;
     DrawTrackRect(FALSE, nullptr);
+    UpdateWindow();
+    m_nTopIndex = nNewTop;
     // The rows, up to the scroll bar. The client's first column and last line stay where they
     // are: they hold the focus frame's dotted edges, and they are background in any row.
     const qcore::Rect& va = m_geometry.rcValueArea;
@@ -111,6 +116,23 @@ void CQuadrilleCtrl::ScrollView(int nOldTop)
     const int nRowsBottom = std::min(va.top + rh / 4 + nRows * rh, static_cast<int>(rcClient.bottom) - 1);
     const CRect rcRows(va.left + 1, va.top + rh / 4, va.right - ::GetSystemMetrics(SM_CXVSCROLL), nRowsBottom);
     ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
+}
+
+void CQuadrilleCtrl::InvalidateRows(int nFirst, int nLast)
+{
+    const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
+    const int nRows = R > 0 ? m_geometry.nValuesPerPage / R : 0;
+    if (!m_hWnd || nRows <= 0 || rh <= 0)
+        return;
+    const long long nFirstRow = std::max<long long>(0, (static_cast<long long>(nFirst) - m_nTopIndex) / R);
+    const long long nLastRow = std::min<long long>(nRows - 1, (static_cast<long long>(nLast) - m_nTopIndex) / R);
+    if (nLast < m_nTopIndex || nFirstRow > nLastRow)
+        return;
+    const qcore::Rect& va = m_geometry.rcValueArea;
+    const int nRowsTop = va.top + rh / 4;
+    const CRect rc(va.left, nRowsTop + static_cast<int>(nFirstRow) * rh, va.right,
+                   nRowsTop + static_cast<int>(nLastRow + 1) * rh);
+    InvalidateRect(&rc, FALSE);
 }
 
 bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
@@ -338,12 +360,18 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 {
     if (m_rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
+    if (!bDraw) {
+        // What the frame covered is painted again: in the character field it crosses the
+        // neighbouring characters.
+        if (m_hWnd)
+            InvalidateRect(&m_rcTrack, FALSE);
+        m_rcTrack.SetRectEmpty();
+        return;
+    }
     CGivenOrClientDC given(pDC, this);
     CDC& dc = given;
-    const COLORREF cr = m_crColors[bDraw ? QCC_TRACK_RECT : QCC_DATA_BG];
+    const COLORREF cr = m_crColors[QCC_TRACK_RECT];
     dc.Draw3dRect(m_rcTrack, cr, cr);
-    if (!bDraw)
-        m_rcTrack.SetRectEmpty();
 }
 
 void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)

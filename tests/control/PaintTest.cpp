@@ -218,8 +218,9 @@ TEST_F(PaintTest, TrackAndFocusFrames)
     px = Paint();  // the paint draws it again
     EXPECT_EQ(px.Count(cell, kTrack), 2 * (cell.Width() + cell.Height()) - 4);
 
-    m_pCtrl->DrawTrackRect(FALSE, nullptr);
+    m_pCtrl->DrawTrackRect(FALSE, nullptr);  // what it covered is painted again
     EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    m_pCtrl->UpdateWindow();
     px = CPixels::Capture(m_pCtrl->m_hWnd);
     EXPECT_EQ(px.Count(cell, kTrack), 0);
     EXPECT_EQ(px.At(cell.left, cell.top), kBack);
@@ -357,9 +358,7 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
             MouseMove(CPoint(static_cast<int>(random() % 600), static_cast<int>(random() % 380)));
             break;
         }
-        if (nStep % 50 == 49) {
-            ASSERT_EQ(stale(), 0) << "step " << nStep;
-        }
+        ASSERT_EQ(stale(), 0) << "step " << nStep;
     }
     // A font change, a resize to nothing and back, a block replaced while scrolled.
     m_pCtrl->SetGridFont("Courier", 10, FALSE, TRUE, FALSE, FALSE, TRUE);
