@@ -39,9 +39,11 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
             Redraw();
         }
     }
-    DrawTrackRect(TRUE, &dc);
-    if ((m_dwGridStyle & QCS_BAR_MASK) && (m_nHoverPart == QCH_NONE || IsCellPart(m_nHoverPart)))
+    // The bar shows the value now current (the one under the pointer, or the caret's), under
+    // the frame when that is on one of its items.
+    if (m_dwGridStyle & QCS_BAR_MASK)
         DrawBarValues(&dc, FALSE, -1);
+    DrawTrackRect(TRUE, &dc);
 
     // One leave report while the pointer is over this control in an active thread.
     CPoint ptScreen = pt;
@@ -67,7 +69,13 @@ void CQuadrilleCtrl::OnMouseMove(UINT, CPoint point)
 LRESULT CQuadrilleCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
     m_bMouseTracked = FALSE;
+    const bool bFramed = IsPointerOverPart() && IsTrackMouse();
     DrawTrackRect(FALSE, nullptr);
+    // Without the frame the bar speaks of the caret again, not of the value left.
+    if (bFramed && (m_dwGridStyle & QCS_BAR_MASK)) {
+        const CRect rcBar = FromCore(m_geometry.rcBar);
+        InvalidateRect(&rcBar, FALSE);
+    }
     return 0;
 }
 

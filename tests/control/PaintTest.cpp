@@ -339,7 +339,9 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
     };
     std::mt19937 random(11);
     const UINT codes[] = { SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP };
-    for (int nStep = 0; nStep < 300; ++nStep) {
+    stale();
+    const int nGdi = AfxGdiObjectCount();
+    for (int nStep = 0; nStep < 10000; ++nStep) {
         switch (random() % 6) {
         case 0:
         case 1:
@@ -358,8 +360,13 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
             MouseMove(CPoint(static_cast<int>(random() % 600), static_cast<int>(random() % 380)));
             break;
         }
-        ASSERT_EQ(stale(), 0) << "step " << nStep;
+        // Every step at first, then every 100th: a stale pixel stays until it is painted over.
+        if (nStep < 200 || nStep % 100 == 0) {
+            ASSERT_EQ(stale(), 0) << "step " << nStep;
+        }
     }
+    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(AfxGdiObjectCount(), nGdi);
     // A font change, a resize to nothing and back, a block replaced while scrolled.
     m_pCtrl->SetGridFont("Courier", 10, FALSE, TRUE, FALSE, FALSE, TRUE);
     EXPECT_EQ(stale(), 0);
