@@ -23,6 +23,17 @@ constexpr COLORREF kTrack = RGB(240, 120, 0);
 constexpr COLORREF kDisabledText = RGB(90, 90, 91);
 constexpr COLORREF kDisabledBack = RGB(211, 212, 213);
 
+// Pixels that differ between two pictures of the same window (over the part both cover).
+int DifferingPixels(const CPixels& a, const CPixels& b)
+{
+    int nDiffering = 0;
+    for (int y = 0; y < a.Height() && y < b.Height(); ++y) {
+        for (int x = 0; x < a.Width() && x < b.Width(); ++x)
+            nDiffering += a.At(x, y) != b.At(x, y);
+    }
+    return nDiffering;
+}
+
 class PaintTest : public ControlTest {
 protected:
     void SetUp() override
@@ -301,12 +312,7 @@ TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
     m_pCtrl->DrawTrackRect(TRUE, nullptr);
     m_pCtrl->DrawBarValues(nullptr, FALSE, 3);
     const CPixels after = CPixels::Capture(hEdit);
-    int nChanged = 0;
-    for (int y = 0; y < before.Height(); ++y) {
-        for (int x = 0; x < before.Width(); ++x)
-            nChanged += before.At(x, y) != after.At(x, y);
-    }
-    EXPECT_EQ(nChanged, 0);
+    EXPECT_EQ(DifferingPixels(before, after), 0);
     EXPECT_EQ(after.Count(CRect(0, 0, after.Width(), after.Height()), kTrack), 0);
 }
 
@@ -330,12 +336,7 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
         const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
         ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         const CPixels fresh = CPixels::Capture(m_pCtrl->m_hWnd);
-        int nDiffering = 0;
-        for (int y = 0; y < fresh.Height() && y < shown.Height(); ++y) {
-            for (int x = 0; x < fresh.Width() && x < shown.Width(); ++x)
-                nDiffering += shown.At(x, y) != fresh.At(x, y);
-        }
-        return nDiffering;
+        return DifferingPixels(shown, fresh);
     };
     std::mt19937 random(11);
     const UINT codes[] = { SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP };
@@ -441,12 +442,7 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
             const CPixels fast = Paint();
             ASSERT_EQ(fast.Width(), byCell.Width());
             ASSERT_EQ(fast.Height(), byCell.Height());
-            int nDiffering = 0;
-            for (int y = 0; y < byCell.Height(); ++y) {
-                for (int x = 0; x < byCell.Width(); ++x)
-                    nDiffering += fast.At(x, y) != byCell.At(x, y);
-            }
-            EXPECT_EQ(nDiffering, 0) << "path limit " << nLimit;
+            EXPECT_EQ(DifferingPixels(fast, byCell), 0) << "path limit " << nLimit;
         }
     }
     m_pCtrl->EnableWindow(TRUE);
