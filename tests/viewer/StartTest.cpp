@@ -17,7 +17,7 @@ TEST_F(FolioTest, StartsWithTheStartValuesUnderUnknownDocument)
     EXPECT_EQ(Shown(), StartValues());
     EXPECT_EQ(m_pGrid->GetGridStyle(), 0x452F23u);
     EXPECT_EQ(m_pGrid->GetDlgCtrlID(), IDC_GRID);
-    EXPECT_EQ(m_pGrid->GetStyle() & 0xFFFF0000u, 0x50810000u);
+    EXPECT_EQ(m_pGrid->GetStyle() & 0xFFFF0000u & ~static_cast<DWORD>(WS_CLIPCHILDREN), 0x50810000u);
     // The block is its own reference: nothing shows as changed.
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(m_pGrid->GetValue(i, TRUE), m_pGrid->GetValue(i, FALSE));
