@@ -140,8 +140,8 @@ public:
     int GetValuesPerPage() const;
 
     // Drawing outside a paint, on pDC or (null) on a window DC: the frame around the cell or
-    // bar item under the mouse (bDraw FALSE erases it and forgets the rectangle), and the
-    // control bar's values for nIndex (-1: the current index).
+    // bar item under the mouse (bDraw FALSE forgets the rectangle and has what the frame
+    // covered painted again), and the control bar's values for nIndex (-1: the current index).
     void DrawTrackRect(BOOL bDraw, CDC* pDC);
     void DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex);
 
