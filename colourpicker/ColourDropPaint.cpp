@@ -23,6 +23,17 @@ void CColourDropWnd::DrawBox(CDC* pDC, int nIndex)
         DrawTextBox(*pDC, nIndex);
 }
 
+namespace {
+// A highlighted box stands out, a marked one is pressed in; a box that is neither is flat.
+void DrawBoxEdge(CDC& dc, CRect rect, bool bHot, bool bMarked)
+{
+    if (bHot)
+        dc.DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
+    else if (bMarked)
+        dc.DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT);
+}
+}  // namespace
+
 void CColourDropWnd::DrawColourBox(CDC& dc, int nIndex)
 {
     CRect rect;
@@ -37,10 +48,7 @@ void CColourDropWnd::DrawColourBox(CDC& dc, int nIndex)
     const bool bHot = nIndex == m_hot;
     const bool bMarked = nIndex == m_marked;
     dc.FillSolidRect(&rect, ::GetSysColor(bMarked && !bHot ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
-    if (bHot)
-        dc.DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
-    else if (bMarked)
-        dc.DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT);
+    DrawBoxEdge(dc, rect, bHot, bMarked);
 
     rect.DeflateRect(m_margin + 1, m_margin + 1);
     {
@@ -85,10 +93,7 @@ void CColourDropWnd::DrawTextBox(CDC& dc, int nIndex)
         CDCSelection selectBrush(dc, ::GetStockObject(NULL_BRUSH));
         dc.Rectangle(&rcOutline);
     }
-    if (bHot)
-        dc.DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
-    else if (bMarked)
-        dc.DrawEdge(&rect, BDR_SUNKENOUTER, BF_RECT);
+    DrawBoxEdge(dc, rect, bHot, bMarked);
 
     CDCSelection font(dc, m_textFont);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);

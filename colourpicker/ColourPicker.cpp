@@ -39,14 +39,14 @@ void CColourPicker::SetFillColour(COLORREF colour)
 {
     m_fillColour = colour;
     if (IsWindow())
-        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RedrawWindow();
 }
 
 void CColourPicker::SetCaptionColour(COLORREF colour)
 {
     m_captionColour = colour;
     if (IsWindow())
-        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RedrawWindow();
 }
 
 void CColourPicker::SetAutomaticLabel(LPCTSTR lpszLabel)

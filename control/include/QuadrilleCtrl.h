@@ -194,8 +194,11 @@ protected:
     // Shows the rows from the top index on after a scroll from nOldTop: the rows that stay are
     // moved, only those that come in are painted (a jump of a page or more paints them all).
     void ScrollView(int nOldTop);
-    // Marks for the next paint the shown rows that hold values nFirst to nLast.
+    // The band of shown rows nFirstRow up to nEndRow, across the value area.
+    CRect RowBand(int nFirstRow, int nEndRow) const;
+    // Marks for the next paint the shown rows that hold values nFirst to nLast, or the bar.
     void InvalidateRows(int nFirst, int nLast);
+    void InvalidateBar();
     // The top index that shows value nIndex; true when it had to change.
     bool MoveTopToShow(int nIndex);
     void PaintScrollBar(CDC& dc);

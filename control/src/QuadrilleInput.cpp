@@ -3,7 +3,6 @@
 // the scroll bar and the wheel, and the tooltip.
 #include "QuadrilleCtrl.h"
 
-#include "CoreRect.h"
 #include "core/EditRules.h"
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
@@ -72,10 +71,8 @@ LRESULT CQuadrilleCtrl::OnMouseLeave(WPARAM, LPARAM)
     const bool bFramed = IsPointerOverPart() && IsTrackMouse();
     DrawTrackRect(FALSE, nullptr);
     // Without the frame the bar speaks of the caret again, not of the value left.
-    if (bFramed && (m_dwGridStyle & QCS_BAR_MASK)) {
-        const CRect rcBar = FromCore(m_geometry.rcBar);
-        InvalidateRect(&rcBar, FALSE);
-    }
+    if (bFramed)
+        InvalidateBar();
     return 0;
 }
 
@@ -231,25 +228,22 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     const int nOldTop = m_nTopIndex, nOldFirst = m_nSelFirst, nOldLast = m_nSelLast;
     if (move.bSelect)
         SetSelection(move.nTarget, -1, FALSE);
-    if (bFromEditor) {
-        // The commit told the host, who may have changed anything: all is drawn again.
-        EnsureVisible(move.nTarget);
-    } else {
+    if (!bFromEditor) {
         // Only the caret moved: the rows it left and reached, and the bar, are drawn again.
         const bool bScrolled = MoveTopToShow(move.nTarget);
         if (bScrolled)
             ScrollView(nOldTop);
         InvalidateRows(nOldFirst, nOldLast);
         InvalidateRows(m_nSelFirst, m_nSelLast);
-        const CRect rcBar = FromCore(m_geometry.rcBar);
-        InvalidateRect(&rcBar, FALSE);
+        InvalidateBar();
         if (bScrolled)
             SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0);
+        return;
     }
-    if (bFromEditor) {
-        m_nEditIndex = m_nSelFirst;
-        BeginEdit(-1, -1);
-    }
+    // The commit told the host, who may have changed anything: all is drawn again.
+    EnsureVisible(move.nTarget);
+    m_nEditIndex = m_nSelFirst;
+    BeginEdit(-1, -1);
 }
 
 void CQuadrilleCtrl::OnSetFocus(CWnd*)

@@ -91,10 +91,26 @@ void CQuadrilleCtrl::OnPaint()
         m_pCanvas->CopyTo(dc);
 }
 
+CRect CQuadrilleCtrl::RowBand(int nFirstRow, int nEndRow) const
+{
+    const qcore::Rect& va = m_geometry.rcValueArea;
+    const int rh = m_geometry.nRowHeight;
+    const int nTop = va.top + rh / 4;
+    return CRect(va.left, nTop + nFirstRow * rh, va.right, nTop + nEndRow * rh);
+}
+
+void CQuadrilleCtrl::InvalidateBar()
+{
+    if (!m_hWnd || !(m_dwGridStyle & QCS_BAR_MASK))
+        return;
+    const CRect rcBar = FromCore(m_geometry.rcBar);
+    InvalidateRect(&rcBar, FALSE);
+}
+
 void CQuadrilleCtrl::ScrollView(int nOldTop)
 {
     const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
-    const int nRows = R > 0 ? m_geometry.nValuesPerPage / R : 0;
+    const int nRows = qcore::WholeRows(m_geometry);
     const int nMoved = R > 0 ? (m_nTopIndex - nOldTop) / R : 0;
     if (!m_hWnd || nRows <= 0 || rh <= 0 || nMoved == 0 || nMoved >= nRows || -nMoved >= nRows ||
         (m_nTopIndex - nOldTop) % R != 0) {
@@ -110,28 +126,26 @@ void CQuadrilleCtrl::ScrollView(int nOldTop)
     m_nTopIndex = nNewTop;
     // The rows, up to the scroll bar. The client's first column and last line stay where they
     // are: they hold the focus frame's dotted edges, and they are background in any row.
-    const qcore::Rect& va = m_geometry.rcValueArea;
     CRect rcClient;
     GetClientRect(&rcClient);
-    const int nRowsBottom = std::min(va.top + rh / 4 + nRows * rh, static_cast<int>(rcClient.bottom) - 1);
-    const CRect rcRows(va.left + 1, va.top + rh / 4, va.right - ::GetSystemMetrics(SM_CXVSCROLL), nRowsBottom);
+    CRect rcRows = RowBand(0, nRows);
+    rcRows.left += 1;
+    rcRows.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    rcRows.bottom = std::min(rcRows.bottom, rcClient.bottom - 1);
     ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
 }
 
 void CQuadrilleCtrl::InvalidateRows(int nFirst, int nLast)
 {
-    const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
-    const int nRows = R > 0 ? m_geometry.nValuesPerPage / R : 0;
-    if (!m_hWnd || nRows <= 0 || rh <= 0)
+    const int R = m_geometry.nValuesPerRow;
+    const int nRows = qcore::WholeRows(m_geometry);
+    if (!m_hWnd || R <= 0 || nRows <= 0)
         return;
     const long long nFirstRow = std::max<long long>(0, (static_cast<long long>(nFirst) - m_nTopIndex) / R);
     const long long nLastRow = std::min<long long>(nRows - 1, (static_cast<long long>(nLast) - m_nTopIndex) / R);
     if (nLast < m_nTopIndex || nFirstRow > nLastRow)
         return;
-    const qcore::Rect& va = m_geometry.rcValueArea;
-    const int nRowsTop = va.top + rh / 4;
-    const CRect rc(va.left, nRowsTop + static_cast<int>(nFirstRow) * rh, va.right,
-                   nRowsTop + static_cast<int>(nLastRow + 1) * rh);
+    const CRect rc = RowBand(static_cast<int>(nFirstRow), static_cast<int>(nLastRow + 1));
     InvalidateRect(&rc, FALSE);
 }
 

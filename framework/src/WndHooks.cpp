@@ -29,19 +29,9 @@ bool CWnd::LastCreateWasBound()
     return t_bLastCreateBound;
 }
 
-namespace {
-// The system's own input-method window, which it may make for a thread while that thread
-// creates its first window: never the window an object waits for.
-bool IsImeWindow(LPARAM lParam)
-{
-    const CREATESTRUCTA* pcs = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
-    return pcs && !IS_INTRESOURCE(pcs->lpszClass) && lstrcmpiA(pcs->lpszClass, "IME") == 0;
-}
-}  // namespace
-
 LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HCBT_CREATEWND && t_pWndInit && !IsImeWindow(lParam)) {
+    if (nCode == HCBT_CREATEWND && t_pWndInit) {
         CWnd* pWnd = t_pWndInit;
         t_pWndInit = nullptr;
         HWND hWnd = reinterpret_cast<HWND>(wParam);
