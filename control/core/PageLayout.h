@@ -1,0 +1,26 @@
+#pragma once
+// How a grid's rows go onto printed pages: a header line, the field-name row when it is shown,
+// then as many value rows as fit, in columns laid out as the grid lays out its own.
+#include "Geometry.h"
+
+namespace qcore {
+
+struct PageLayout {
+    GridGeometry g;        // the columns across the printable area; cw and rh of the page font
+    int nFirst = 0;        // the first value printed
+    int nCount = 0;        // the number of values printed
+    int nRowsPerPage = 0;  // at least 1: a font too tall for the page still gets one row a page
+    int nNamesTop = 0;     // the field-name row (when shown) and the first value row, from the
+    int nRowsTop = 0;      // area's top; the header line is at the top itself
+
+    int PageCount() const;
+    // The values on page nPage (1 = the first): from PageFirst up to, not including, PageEnd.
+    int PageFirst(int nPage) const;
+    int PageEnd(int nPage) const;
+};
+
+// Lays out the values nFirst to nLast (inclusive, within the block) for rcArea, the printable
+// area, in a font of character width cw and row height rh. An empty range prints no page.
+PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh, int nFirst, int nLast);
+
+}  // namespace qcore
