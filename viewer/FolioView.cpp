@@ -4,6 +4,7 @@
 #include "OptionDialogs.h"
 #include "Resource.h"
 
+#include <algorithm>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -18,6 +19,9 @@ BEGIN_MESSAGE_MAP(CFolioView, CView)
     ON_COMMAND(ID_OFFSET_ADDRESS, &CFolioView::OnOffsetAddress)
     ON_COMMAND(ID_SPECIAL_CHARS, &CFolioView::OnSpecialChars)
     ON_COMMAND(ID_FORMAT_TOOLTIP, &CFolioView::OnFormatTooltip)
+    ON_COMMAND_EX(ID_FILE_PRINT, &CFolioView::OnFilePrint)
+    ON_COMMAND_EX(ID_FILE_PRINT_DIRECT, &CFolioView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CFolioView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 const FolioOption kFolioOptions[CFolioView::kOptionCount] = {
@@ -66,6 +70,50 @@ CFolioView::~CFolioView()
 void CFolioView::OnDraw(CDC*)
 {
     // The control covers the whole view.
+}
+
+CString CFolioView::PrintTitle() const
+{
+    return GetDocument() ? GetDocument()->GetTitle() : CString();
+}
+
+BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    if (!m_pGrid)
+        return FALSE;
+    // A range of values selected in the grid can be printed alone.
+    int nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection(nFirst, nLast);
+    if (nLast > nFirst)
+        pInfo->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
+    // The dialog's page range is bounded by the pages of the printer it starts on.
+    CWinApp* pApp = AfxGetApp();
+    CDC dc;
+    if (!pInfo->m_bPreview && pApp && pApp->GetPrinterDeviceDefaults(&pInfo->m_pPD->m_pd) && pApp->CreatePrinterDC(dc)) {
+        CQuadrillePages pages;
+        pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount() - 1);
+        pInfo->SetMaxPage(static_cast<UINT>(std::max(pages.GetPageCount(), 1)));
+    }
+    return DoPreparePrinting(pInfo);
+}
+
+void CFolioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    int nFirst = 0, nLast = m_pGrid->GetValueCount() - 1;
+    if (!pInfo->m_bPreview && pInfo->m_pPD->PrintSelection())
+        m_pGrid->GetSelection(nFirst, nLast);
+    m_pages.Layout(*m_pGrid, *pDC, PrintTitle(), nFirst, nLast);
+    pInfo->SetMaxPage(static_cast<UINT>(std::max(m_pages.GetPageCount(), 1)));
+}
+
+void CFolioView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_pages.DrawPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
+}
+
+void CFolioView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_pages = CQuadrillePages();
 }
 
 BOOL CFolioView::OnEraseBkgnd(CDC*)

@@ -4,6 +4,7 @@
 // control calls. The control has no notification target and no context menu, so edits are
 // never stored: the block never changes.
 #include "QuadrilleCtrl.h"
+#include "QuadrillePages.h"
 
 #include "FileBlock.h"
 
@@ -30,11 +31,21 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
 
+    // Printing puts the grid's rows on paper as it shows them: all of them, or the selected
+    // range when the print dialog says so.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    const CQuadrillePages& GetPages() const { return m_pages; }
+
 protected:
     // Shows block (non-empty) under the title of lpszPathName: the control first, so that the
     // old block goes only once the new one is shown.
     void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
     void ApplyGridStyle();
+    // The document's title, which heads every printed page.
+    CString PrintTitle() const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -56,6 +67,7 @@ private:
     CString m_strSpecial = ".";
     CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";
     int m_nOffset = 0;
+    CQuadrillePages m_pages;  // of the print job or preview under way
 };
 
 // The option table: each option's command, the style bit it switches, and whether it starts on.

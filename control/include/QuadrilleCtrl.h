@@ -138,6 +138,11 @@ public:
     CRect GetPartRect(int nIndex, int nPart) const;
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
+    // What the layout reads: the style and each field's digit count; the values in the block
+    // (words count whole words only) and the font the grid draws in.
+    qcore::GridFormat GridFormat() const;
+    int GetValueCount() const { return m_nValueCount; }
+    const CFont& GetGridFont() const { return m_font; }
 
     // Drawing outside a paint, on pDC or (null) on a window DC: the frame around the cell or
     // bar item under the mouse (bDraw FALSE forgets the rectangle and has what the frame
@@ -162,7 +167,6 @@ protected:
     // field columns, the control bar, the field-name row (returned) and the value rows.
     void MeasureFont(CDC& dc);
     CRect LayoutGrid(const CRect& rcClient);
-    qcore::GridFormat GridFormat() const;
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
     // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any. The

@@ -29,7 +29,11 @@ void CCmdUI::SetText(LPCTSTR lpszText)
         const UINT nState = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
         m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | nState, m_nID, lpszText);
     } else if (m_pOther) {
-        m_pOther->SetWindowText(lpszText);
+        // Updates come at every idle moment: a window is touched only when its text changes.
+        CString strOld;
+        m_pOther->GetWindowText(strOld);
+        if (strOld != lpszText)
+            m_pOther->SetWindowText(lpszText);
     }
 }
 

@@ -49,6 +49,14 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
     return TRUE;
 }
 
+BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, const DEVMODEA* lpInitData)
+{
+    if (!Attach(::CreateDCA(lpszDriverName, lpszDeviceName, nullptr, lpInitData)))
+        return FALSE;
+    m_bOwnsDC = true;
+    return TRUE;
+}
+
 BOOL CDC::DeleteDC()
 {
     if (!m_hDC)
@@ -64,6 +72,27 @@ CPoint CDC::SetWindowOrg(int x, int y)
     POINT pt = {};
     ::SetWindowOrgEx(m_hDC, x, y, &pt);
     return CPoint(pt);
+}
+
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    SIZE size = {};
+    ::SetWindowExtEx(m_hDC, cx, cy, &size);
+    return CSize(size);
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    POINT pt = {};
+    ::SetViewportOrgEx(m_hDC, x, y, &pt);
+    return CPoint(pt);
+}
+
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    SIZE size = {};
+    ::SetViewportExtEx(m_hDC, cx, cy, &size);
+    return CSize(size);
 }
 
 CSize CDC::GetTextExtent(const CString& str) const

@@ -3,6 +3,7 @@
 #include "fw/AfxRes.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
+#include "fw/Preview.h"
 #include "fw/WinApp.h"
 
 #include <algorithm>
@@ -156,6 +157,9 @@ void CFrameWnd::OnDestroy()
 
 void CFrameWnd::OnClose()
 {
+    // A preview first gives the view its place back.
+    if (m_pViewActive && m_pViewActive->IsKindOf(RUNTIME_CLASS(CPreviewView)))
+        static_cast<CPreviewView*>(m_pViewActive)->Close();
     CDocument* pDoc = GetActiveDocument();
     if (pDoc && !pDoc->SaveModified())
         return;
@@ -215,6 +219,11 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const
             return pBar;
     }
     return nullptr;
+}
+
+BOOL CFrameWnd::IsControlBarVisible(const CControlBar* pBar) const
+{
+    return pBar->m_hWnd && (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
@@ -370,7 +379,7 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
     CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(pBar != nullptr);
-    pCmdUI->SetCheck(pBar && (pBar->GetStyle() & WS_VISIBLE));
+    pCmdUI->SetCheck(pBar && IsControlBarVisible(pBar));
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID)
@@ -378,7 +387,7 @@ BOOL CFrameWnd::OnBarCheck(UINT nID)
     CControlBar* pBar = GetControlBar(nID);
     if (!pBar)
         return FALSE;
-    ShowControlBar(pBar, !(pBar->GetStyle() & WS_VISIBLE), FALSE);
+    ShowControlBar(pBar, !IsControlBarVisible(pBar), FALSE);
     return TRUE;
 }
 

@@ -51,7 +51,18 @@
 #define ID_VIEW_STATUS_BAR 0xE801
 #define AFX_IDW_TOOLBAR    0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_PREVIEW_BAR 0xE805
 #define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_IDW_PANE_SAVE  0xEA21
+
+// The print preview's commands.
+#define AFX_ID_PREVIEW_CLOSE   0xE300
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301
+#define AFX_ID_PREVIEW_NEXT    0xE302
+#define AFX_ID_PREVIEW_PREV    0xE303
+#define AFX_ID_PREVIEW_PRINT   0xE304
+#define AFX_ID_PREVIEW_ZOOMIN  0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
 
 // Strings: the application title and the status bar's idle prompt.
 #define AFX_IDS_APP_TITLE   0xE000

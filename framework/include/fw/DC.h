@@ -26,8 +26,11 @@ public:
     HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
     BOOL CreateCompatibleDC(CDC* pDC);
+    // A DC of a device (a printer) by its driver, device and initial settings; deleted at the end.
+    BOOL CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, const DEVMODEA* lpInitData);
     BOOL DeleteDC();
     virtual BOOL IsPrinting() const { return m_bPrinting; }
+    void SetPrinting(BOOL bPrinting) { m_bPrinting = bPrinting; }
 
     int SaveDC() { return ::SaveDC(m_hDC); }
     BOOL RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
@@ -37,7 +40,8 @@ public:
         return ::SelectPalette(m_hDC, pPalette ? static_cast<HPALETTE>(*pPalette) : nullptr, bForceBackground);
     }
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
+    // Virtual, so that a DC can answer for a device it stands in for.
+    virtual int GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
     HGDIOBJ SelectObject(const CGdiObject* pObject) { return ::SelectObject(m_hDC, pObject->m_hObject); }
     int SelectClipRgn(CRgn* pRgn) { return ::SelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr); }
     int SelectClipRgn(CRgn* pRgn, int nMode) { return ::ExtSelectClipRgn(m_hDC, pRgn ? static_cast<HRGN>(*pRgn) : nullptr, nMode); }
@@ -51,6 +55,9 @@ public:
     int GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
     int SetMapMode(int nMode) { return ::SetMapMode(m_hDC, nMode); }
     CPoint SetWindowOrg(int x, int y);
+    CSize SetWindowExt(int cx, int cy);
+    CPoint SetViewportOrg(int x, int y);
+    CSize SetViewportExt(int cx, int cy);
     void LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
 
     BOOL TextOut(int x, int y, const CString& str) { return ::TextOutA(m_hDC, x, y, str, str.GetLength()); }
@@ -79,10 +86,23 @@ public:
     {
         return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->m_hDC, xSrc, ySrc, dwRop);
     }
+    int SetStretchBltMode(int nMode) { return ::SetStretchBltMode(m_hDC, nMode); }
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight, DWORD dwRop)
+    {
+        return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->m_hDC, xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+    }
+
+    // A print job on a printer's DC.
+    int StartDoc(const DOCINFOA* lpDocInfo) { return ::StartDocA(m_hDC, lpDocInfo); }
+    int StartPage() { return ::StartPage(m_hDC); }
+    int EndPage() { return ::EndPage(m_hDC); }
+    int EndDoc() { return ::EndDoc(m_hDC); }
+    int AbortDoc() { return ::AbortDoc(m_hDC); }
 
 protected:
     BOOL m_bPrinting = FALSE;
-    bool m_bOwnsDC = false;  // made by CreateCompatibleDC: deleted at the end
+    bool m_bOwnsDC = false;  // made by CreateCompatibleDC or CreateDC: deleted at the end
 };
 
 // Selects a GDI object (owned by a wrapper or borrowed) into a DC for the life of this object.

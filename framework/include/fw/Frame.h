@@ -33,6 +33,8 @@ public:
     void AddControlBar(CControlBar* pBar);
     void RemoveControlBar(CControlBar* pBar);
     CControlBar* GetControlBar(UINT nID) const;
+    const std::vector<CControlBar*>& GetControlBars() const { return m_bars; }
+    BOOL IsControlBarVisible(const CControlBar* pBar) const;
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     // The sides bars may dock on; a bar docked now goes to the first side both allow.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }

@@ -24,3 +24,5 @@
 #include "fw/FileDialog.h"
 #include "fw/ColorDialog.h"
 #include "fw/WinApp.h"
+#include "fw/Print.h"
+#include "fw/Preview.h"

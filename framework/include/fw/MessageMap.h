@@ -102,6 +102,7 @@ protected:                                            \
 // The position is the 16 bits the system gives, zero-extended; ranges past 65,535 read the
 // 32-bit nTrackPos with GetScrollInfo instead.
 #define ON_WM_VSCROLL()         AFX_ENTRY(WM_VSCROLL, 0, 0, 0, pThis->OnVScroll(LOWORD(wParam), static_cast<UINT>(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
+#define ON_WM_HSCROLL()         AFX_ENTRY(WM_HSCROLL, 0, 0, 0, pThis->OnHScroll(LOWORD(wParam), static_cast<UINT>(HIWORD(wParam)), reinterpret_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))
 #define ON_WM_INITMENUPOPUP()   AFX_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), static_cast<BOOL>(HIWORD(lParam))))
 #define ON_WM_MENUSELECT()      AFX_ENTRY(WM_MENUSELECT, 0, 0, 0, pThis->OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
 #define ON_WM_CLOSE()           AFX_ENTRY(WM_CLOSE, 0, 0, 0, pThis->OnClose())

@@ -3,6 +3,7 @@
 // the settings in the registry and the recent-file list, parses and carries out the command
 // line, handles New, Open, the recent files and Exit, and runs the message loop.
 #include "fw/DocTemplate.h"
+#include "fw/Print.h"
 
 #include <memory>
 #include <vector>
@@ -77,6 +78,16 @@ public:
     // it says so, instead of starting a help engine that has nothing to show.
     afx_msg void OnHelp();
 
+    // The printer settings the program prints with: null until the user sets a printer up or
+    // a job asks for the default one. The application owns them.
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
+    // Fills the dialog record with the settings, looking the default printer up the first
+    // time; FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
+    // A DC of the printer the settings name; FALSE when there is none.
+    BOOL CreatePrinterDC(CDC& dc);
+
     CWnd* m_pMainWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
@@ -87,6 +98,7 @@ protected:
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
+    afx_msg void OnFilePrintSetup();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,144 @@
+// Printed pages of a grid: the layout for a printer and the drawing of one page.
+#include "QuadrillePages.h"
+
+#include "core/Layout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+int ScreenDpi(int nIndex)
+{
+    HDC hDC = ::GetDC(nullptr);
+    const int nDpi = ::GetDeviceCaps(hDC, nIndex);
+    ::ReleaseDC(nullptr, hDC);
+    return nDpi > 0 ? nDpi : 96;
+}
+
+int Scaled(int n, int nTo, int nFrom)
+{
+    return ::MulDiv(n, nTo, nFrom);
+}
+
+// A text whose characters stand cw apart, as the layout counts them, whatever the device
+// would make of the font's own advances.
+void TextAt(CDC& dc, int x, int y, const CString& strText, int cw)
+{
+    const std::vector<INT> advances(static_cast<size_t>(strText.GetLength()), cw);
+    dc.ExtTextOut(x, y, 0, nullptr, strText, static_cast<UINT>(strText.GetLength()), advances.data());
+}
+}  // namespace
+
+void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const CString& strTitle, int nFirst, int nLast)
+{
+    m_pGrid = &grid;
+    m_strTitle = strTitle;
+    const int nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX), nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
+    grid.GetGridFont().GetLogFont(&m_logFont);
+    m_logFont.lfHeight = Scaled(m_logFont.lfHeight, nDpiY, ScreenDpi(LOGPIXELSY));
+    m_logFont.lfWidth = Scaled(m_logFont.lfWidth, nDpiX, ScreenDpi(LOGPIXELSX));
+    m_nPenWidth = std::max(1, Scaled(1, nDpiX, ScreenDpi(LOGPIXELSX)));
+
+    CFont font;
+    font.CreateFontIndirect(&m_logFont);
+    TEXTMETRICA tm = {};
+    {
+        CDCSelection select(dcPrinter, font);
+        dcPrinter.GetTextMetrics(&tm);
+    }
+    const int cw = std::max(1, static_cast<int>(tm.tmAveCharWidth));
+    const int rh = std::max(1, qcore::RowHeight(tm.tmHeight));
+    m_nWidth = dcPrinter.GetDeviceCaps(HORZRES);
+    const qcore::Rect rcArea = { 0, 0, m_nWidth, dcPrinter.GetDeviceCaps(VERTRES) };
+    m_layout = qcore::LayoutPages(rcArea, grid.GridFormat(), cw, rh, nFirst, std::min(nLast, grid.GetValueCount() - 1));
+}
+
+void CQuadrillePages::DrawPage(CDC& dc, int nPage) const
+{
+    if (!m_pGrid || nPage < 1 || nPage > GetPageCount())
+        return;
+    CFont font;
+    font.CreateFontIndirect(&m_logFont);
+    CDCState state(dc);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    DrawHeader(dc, nPage);
+    if (m_pGrid->GetGridStyle() & QCS_FIELD_NAMES)
+        DrawNames(dc);
+    DrawRows(dc, m_layout.PageFirst(nPage), m_layout.PageEnd(nPage));
+}
+
+void CQuadrillePages::DrawHeader(CDC& dc, int nPage) const
+{
+    const int rh = m_layout.g.nRowHeight, cw = m_layout.g.nCharWidth;
+    CString strPage;
+    strPage.Format("Page %d of %d", nPage, GetPageCount());
+    dc.SetTextColor(m_pGrid->GetColor(QCC_CONST_FG));
+    CRect rcPage(0, 0, m_nWidth, rh);
+    dc.DrawText(strPage, &rcPage, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+    // The title gives way to the page number.
+    CRect rcTitle(0, 0, std::max(0, m_nWidth - (strPage.GetLength() + 2) * cw), rh);
+    dc.DrawText(m_strTitle, &rcTitle, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    CPen pen(PS_SOLID, m_nPenWidth, m_pGrid->GetColor(QCC_SEPARATOR));
+    CDCSelection select(dc, pen);
+    dc.MoveTo(0, rh + rh / 4);
+    dc.LineTo(m_nWidth, rh + rh / 4);
+}
+
+void CQuadrillePages::DrawNames(CDC& dc) const
+{
+    const int nTop = m_layout.nNamesTop, nBottom = m_layout.nRowsTop;
+    const DWORD dwStyle = m_pGrid->GetGridStyle();
+    CPen pen(PS_SOLID, m_nPenWidth, m_pGrid->GetColor(QCC_SEPARATOR));
+    CDCSelection select(dc, pen);
+    dc.SetTextColor(m_pGrid->GetColor(QCC_FIELD_NAME_FG));
+    dc.MoveTo(0, nBottom - m_nPenWidth);
+    dc.LineTo(m_nWidth, nBottom - m_nPenWidth);
+    for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
+        const qcore::Rect& rcField = m_layout.g.rcField[f];
+        if (!(dwStyle & FieldBit(f)) || rcField.IsEmpty())
+            continue;
+        CRect rcName(rcField.left, nTop, rcField.right, nBottom);
+        dc.DrawText(qcore::kFieldNames[f], &rcName, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        dc.MoveTo(rcField.right, nTop);
+        dc.LineTo(rcField.right, nBottom);
+    }
+}
+
+void CQuadrillePages::DrawRows(CDC& dc, int nFirst, int nEnd) const
+{
+    const CQuadrilleCtrl& grid = *m_pGrid;
+    const DWORD dwStyle = grid.GetGridStyle();
+    const int cw = m_layout.g.nCharWidth, rh = m_layout.g.nRowHeight, vpr = m_layout.g.nValuesPerRow;
+    const qcore::GridFormat fmt = grid.GridFormat();
+    const int nRows = (nEnd - nFirst + vpr - 1) / vpr;
+    const int nBottom = m_layout.nRowsTop + nRows * rh;
+    for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
+        const qcore::Rect& rcField = m_layout.g.rcField[f];
+        if (!(dwStyle & FieldBit(f)) || rcField.IsEmpty())
+            continue;
+        // Cells overlap by their framing blanks, as on the screen.
+        const int nStep = f == QCF_ASCII ? cw + 1 : (fmt.digits[f] + 1) * cw;
+        int y = m_layout.nRowsTop;
+        for (int nRow = nFirst; nRow < nEnd; nRow += vpr, y += rh) {
+            if (f == QCF_ADDRESS) {
+                dc.SetTextColor(grid.GetColor(QCC_ADDRESS_FG));
+                TextAt(dc, rcField.left, y, grid.GetCellText(QCF_ADDRESS, grid.GetOffsetAddress() + nRow), cw);
+                continue;
+            }
+            const int nRowEnd = std::min(nEnd, nRow + vpr);
+            for (int i = nRow; i < nRowEnd; ++i) {
+                const int nValue = grid.GetValue(i, TRUE);
+                const bool bChanged = nValue != grid.GetValue(i, FALSE);
+                dc.SetTextColor(grid.GetColor(bChanged ? QCC_CHANGED_FG : QCC_CONST_FG));
+                TextAt(dc, rcField.left + (i - nRow) * nStep, y, grid.GetCellText(f, nValue), cw);
+            }
+        }
+        if (dwStyle & QCS_SEPARATORS) {
+            CPen pen(PS_SOLID, m_nPenWidth, grid.GetColor(QCC_SEPARATOR));
+            CDCSelection select(dc, pen);
+            dc.MoveTo(rcField.right, m_layout.nRowsTop);
+            dc.LineTo(rcField.right, nBottom);
+        }
+    }
+}
