@@ -1,36 +1,12 @@
 // The control's value and layout methods, with the real font under Wine and guard pages
 // around the blocks.
 #include "ControlHarness.h"
+#include "GuardedBlock.h"
 
 #include "core/Layout.h"
 
 namespace control_tests {
 namespace {
-
-// A block whose last byte sits just before a page that may not be touched, and whose first
-// byte just after one: any read outside the block faults.
-class GuardedBlock {
-public:
-    explicit GuardedBlock(int nBytes)
-    {
-        SYSTEM_INFO si;
-        ::GetSystemInfo(&si);
-        m_nPage = si.dwPageSize;
-        m_pBase = static_cast<BYTE*>(::VirtualAlloc(nullptr, 3 * m_nPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        DWORD dwOld;
-        ::VirtualProtect(m_pBase, m_nPage, PAGE_NOACCESS, &dwOld);
-        ::VirtualProtect(m_pBase + 2 * m_nPage, m_nPage, PAGE_NOACCESS, &dwOld);
-        m_pBlock = m_pBase + 2 * m_nPage - nBytes;
-    }
-    ~GuardedBlock() { ::VirtualFree(m_pBase, 0, MEM_RELEASE); }
-    BYTE* Block() const { return m_pBlock; }
-    BYTE* AfterEnd() const { return m_pBase + 2 * m_nPage; }
-
-private:
-    DWORD m_nPage;
-    BYTE* m_pBase;
-    BYTE* m_pBlock;
-};
 
 TEST_F(ControlTest, ValuesFromBothBlocks)
 {
@@ -59,10 +35,10 @@ TEST_F(ControlTest, ValuesFromBothBlocks)
 
 TEST_F(ControlTest, NoReadOutsideEitherBlock)
 {
-    GuardedBlock data(7), reference(7);
+    CGuardedBlock data(7), reference(7);
     for (int i = 0; i < 7; ++i)
-        data.Block()[i] = reference.Block()[i] = static_cast<BYTE>(0xA0 + i);
-    m_pCtrl->SetData(7, data.Block(), reference.Block(), FALSE);
+        data.Bytes()[i] = reference.Bytes()[i] = static_cast<BYTE>(0xA0 + i);
+    m_pCtrl->SetData(7, data.Bytes(), reference.Bytes(), FALSE);
     EXPECT_EQ(m_pCtrl->GetValue(6, TRUE, QCO_HIGH_TO_LOW, 4), 0xA6);
     EXPECT_EQ(m_pCtrl->GetValue(5, FALSE, QCO_LOW_TO_HIGH, 4), 0xA6A5);
     for (DWORD dwStyle : { QCS_DEFAULT_STYLE, QCS_DEFAULT_STYLE | QCS_WORD_DATA, QCS_DEFAULT_STYLE | QCS_WORD_DATA | QCS_LOW_TO_HIGH }) {

@@ -2,6 +2,7 @@
 // against a live control, with the control's invariants checked after every step.
 #include "Diagnostics.h"
 #include "ControlHarness.h"
+#include "GuardedBlock.h"
 
 #include <climits>
 #include <cstdlib>
@@ -10,33 +11,6 @@
 
 namespace control_tests {
 namespace {
-
-// A block whose last byte sits right before a page the process may not touch: a read past
-// its end faults at once.
-class CGuardedBlock {
-public:
-    explicit CGuardedBlock(int nBytes) : m_nBytes(nBytes)
-    {
-        const size_t nPage = 4096;
-        const size_t nPages = (static_cast<size_t>(nBytes) + nPage - 1) / nPage;
-        m_pBase = static_cast<BYTE*>(::VirtualAlloc(nullptr, (nPages + 1) * nPage, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-        DWORD dwOld = 0;
-        ::VirtualProtect(m_pBase + nPages * nPage, nPage, PAGE_NOACCESS, &dwOld);
-        m_pBytes = m_pBase + nPages * nPage - nBytes;
-        for (int i = 0; i < nBytes; ++i)
-            m_pBytes[i] = static_cast<BYTE>(i * 7);
-    }
-    ~CGuardedBlock() { ::VirtualFree(m_pBase, 0, MEM_RELEASE); }
-    CGuardedBlock(const CGuardedBlock&) = delete;
-    CGuardedBlock& operator=(const CGuardedBlock&) = delete;
-    BYTE* Bytes() const { return m_pBytes; }
-    int Size() const { return m_nBytes; }
-
-private:
-    int m_nBytes;
-    BYTE* m_pBase;
-    BYTE* m_pBytes;
-};
 
 // Steps of the long soak: QUADRILLE_SOAK_STEPS, or a default that runs in seconds.
 int SoakSteps(int nDefault)
@@ -135,8 +109,11 @@ protected:
     void SetUp() override
     {
         SoakTest::SetUp();
-        for (int nBytes : { 0, 1, 7, 16, 256, 4097 })
+        for (int nBytes : { 0, 1, 7, 16, 256, 4097 }) {
             m_blocks.push_back(std::make_unique<CGuardedBlock>(nBytes));
+            for (int i = 0; i < nBytes; ++i)
+                m_blocks.back()->Bytes()[i] = static_cast<BYTE>(i * 7);
+        }
         m_host.m_onNotify = [this](const NMHDR* p) { OnNotice(p); };
     }
     void TearDown() override
