@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CFolioView, CView)
 BEGIN_MESSAGE_MAP(CFolioView, CView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
+    ON_WM_SETFOCUS()
     ON_COMMAND(ID_FILE_OPEN, &CFolioView::OnFileOpen)
     ON_COMMAND_EX_RANGE(ID_BAR_ADDRESS, ID_TRACK_MOUSE, &CFolioView::OnToggleOption)
     ON_UPDATE_COMMAND_UI_RANGE(ID_BAR_ADDRESS, ID_TRACK_MOUSE, &CFolioView::OnUpdateOption)
@@ -201,6 +202,16 @@ void CFolioView::OnSize(UINT, int, int)
         GetClientRect(&rc);
         m_pGrid->MoveWindow(rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
     }
+}
+
+void CFolioView::OnSetFocus(CWnd*)
+{
+    // The focus the frame gives its view after a dialog or a preview belongs to the grid,
+    // which takes the keys.
+    if (m_pGrid && m_pGrid->m_hWnd)
+        m_pGrid->SetFocus();
+    else
+        Default();
 }
 
 void CFolioView::OnFileOpen()

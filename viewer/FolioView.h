@@ -48,6 +48,7 @@ protected:
     CString PrintTitle() const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnFileOpen();
     afx_msg BOOL OnToggleOption(UINT nID);
