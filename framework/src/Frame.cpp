@@ -229,21 +229,130 @@ BOOL CFrameWnd::IsControlBarVisible(const CControlBar* pBar) const
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 {
     pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (CMiniDockFrameWnd* pDockFrame = pBar->GetDockingFrame())
+        pDockFrame->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
     if (!bDelay)
         RecalcLayout();
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar)
+namespace {
+struct DockSide {
+    DWORD dwSide;
+    UINT nDockBarID;
+};
+// In the order a bar docked without a side takes them.
+const DockSide kDockSides[] = {
+    { CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP },
+    { CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM },
+    { CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT },
+    { CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT },
+};
+}  // namespace
+
+UINT CFrameWnd::DockBarIdOf(DWORD dwSide)
 {
-    // The first side, in the order top, bottom, left, right, that both the bar and the frame allow.
-    static const DWORD kSides[] = { CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT };
-    for (DWORD dwSide : kSides) {
-        if ((pBar->GetDockStyle() & m_dwDockStyle & dwSide) != 0) {
-            pBar->SetBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | dwSide);
+    for (const DockSide& side : kDockSides) {
+        if (side.dwSide == dwSide)
+            return side.nDockBarID;
+    }
+    return 0;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID)
+{
+    const DWORD dwAllowed = pBar->GetDockStyle() & m_dwDockStyle;
+    DWORD dwSide = 0;
+    for (const DockSide& side : kDockSides) {
+        if ((dwAllowed & side.dwSide) && (nDockBarID == 0 || nDockBarID == side.nDockBarID)) {
+            dwSide = side.dwSide;
             break;
         }
     }
+    if (!dwSide)
+        return;
+    if (CMiniDockFrameWnd* pDockFrame = pBar->m_pDockFrame) {
+        pBar->m_pDockFrame = nullptr;
+        ::SetParent(pBar->m_hWnd, m_hWnd);
+        pDockFrame->DestroyWindow();
+    }
+    pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | dwSide);
+    pBar->m_dwDockedSide = dwSide;
+    // The gripper moves to the bar's new start.
+    ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pBar->OnOrientationChanged(pBar->IsHorz());
     RecalcLayout();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
+{
+    CMiniDockFrameWnd* pDockFrame = pBar->m_pDockFrame;
+    if (!pDockFrame) {
+        pDockFrame = new CMiniDockFrameWnd(this, pBar);
+        CString strTitle;
+        pBar->GetWindowText(strTitle);
+        if (!pDockFrame->Create(strTitle)) {
+            if (!LastCreateWasBound())
+                delete pDockFrame;
+            return;
+        }
+        pBar->m_pDockFrame = pDockFrame;
+        ::SetParent(pBar->m_hWnd, pDockFrame->m_hWnd);
+        pBar->SetBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_FLOATING);
+        ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pBar->OnOrientationChanged(TRUE);
+    }
+    pDockFrame->PlaceAround(ptScreen);
+    if (pBar->GetStyle() & WS_VISIBLE)
+        pDockFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    RecalcLayout();
+}
+
+CFrameWnd::CDockTarget CFrameWnd::DockTargetAt(const CControlBar* pBar, CPoint ptScreen, CPoint ptGrab,
+                                                BOOL bFloatOnly) const
+{
+    CRect rcDock;
+    GetClientRect(&rcDock);
+    ClientToScreen(&rcDock);
+    auto* pMutableBar = const_cast<CControlBar*>(pBar);
+    const CSize sizeHorz = pMutableBar->CalcFixedLayout(FALSE, TRUE);
+    const CSize sizeVert = pMutableBar->CalcFixedLayout(FALSE, FALSE);
+    const DWORD dwAllowed = pBar->GetDockStyle() & m_dwDockStyle;
+    if (!bFloatOnly && rcDock.PtInRect(ptScreen) && dwAllowed) {
+        // Within a bar's thickness of an edge it may dock on; the side it is on keeps it
+        // while the pointer stays that close, so a small drag never moves it round a corner.
+        const int nZone = std::max(sizeHorz.cy, sizeVert.cx);
+        const struct {
+            DWORD dwSide;
+            int nDistance;
+            CRect rcOutline;
+        } sides[] = {
+            { CBRS_ALIGN_TOP, ptScreen.y - rcDock.top, CRect(rcDock.left, rcDock.top, rcDock.right, rcDock.top + sizeHorz.cy) },
+            { CBRS_ALIGN_BOTTOM, rcDock.bottom - ptScreen.y, CRect(rcDock.left, rcDock.bottom - sizeHorz.cy, rcDock.right, rcDock.bottom) },
+            { CBRS_ALIGN_LEFT, ptScreen.x - rcDock.left, CRect(rcDock.left, rcDock.top, rcDock.left + sizeVert.cx, rcDock.bottom) },
+            { CBRS_ALIGN_RIGHT, rcDock.right - ptScreen.x, CRect(rcDock.right - sizeVert.cx, rcDock.top, rcDock.right, rcDock.bottom) },
+        };
+        const DWORD dwCurrent = pBar->IsFloating() ? 0 : (pBar->GetBarStyle() & CBRS_ALIGN_ANY);
+        int nBest = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (!(dwAllowed & sides[i].dwSide) || sides[i].nDistance > nZone)
+                continue;
+            if (sides[i].dwSide == dwCurrent) {
+                nBest = i;
+                break;
+            }
+            if (nBest < 0 || sides[i].nDistance < sides[nBest].nDistance)
+                nBest = i;
+        }
+        if (nBest >= 0)
+            return { sides[nBest].dwSide, sides[nBest].rcOutline };
+    }
+    CRect rcFloat(0, 0, sizeHorz.cx, sizeHorz.cy);
+    ::AdjustWindowRectEx(&rcFloat, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
+    rcFloat.OffsetRect(ptScreen.x - std::min<int>(ptGrab.x, rcFloat.Width() - 1) - rcFloat.left,
+                       ptScreen.y - std::min<int>(ptGrab.y, rcFloat.Height() - 1) - rcFloat.top);
+    return { 0, rcFloat };
 }
 
 void CFrameWnd::RecalcLayout()
@@ -252,12 +361,17 @@ void CFrameWnd::RecalcLayout()
         return;
     CRect rc;
     GetClientRect(&rc);
+    // Bars that do not dock (the status bar) take the outer edges; docked bars come inside
+    // them, in the order they were made; floating bars are in windows of their own.
+    std::vector<CControlBar*> bars;
     for (CControlBar* pBar : m_bars) {
-        if (!pBar->m_hWnd || !(pBar->GetStyle() & WS_VISIBLE))
-            continue;
+        if (pBar->m_hWnd && (pBar->GetStyle() & WS_VISIBLE) && !pBar->IsFloating())
+            bars.push_back(pBar);
+    }
+    std::stable_partition(bars.begin(), bars.end(), [](const CControlBar* pBar) { return pBar->GetDockStyle() == 0; });
+    for (CControlBar* pBar : bars) {
         const DWORD dwAlign = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
-        const BOOL bHorz = (dwAlign & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
-        const CSize size = pBar->CalcFixedLayout(TRUE, bHorz);
+        const CSize size = pBar->CalcFixedLayout(TRUE, pBar->IsHorz());
         if (dwAlign & CBRS_ALIGN_BOTTOM) {
             pBar->MoveWindow(rc.left, rc.bottom - size.cy, rc.Width(), size.cy);
             rc.bottom -= size.cy;

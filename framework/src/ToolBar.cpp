@@ -98,11 +98,39 @@ UINT CToolBar::GetItemID(int nIndex) const
     return static_cast<UINT>(button.idCommand);
 }
 
-CSize CToolBar::CalcFixedLayout(BOOL, BOOL)
+namespace {
+// The room a separator takes in the row or column of buttons.
+constexpr int kSeparator = 8;
+}  // namespace
+
+CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
-    // One row of buttons with the flat bar's margins above and below.
+    // One row (or column) of buttons with the flat bar's margins round it, and the gripper
+    // before them when the bar is docked.
     const DWORD dwSize = static_cast<DWORD>(SendMessage(TB_GETBUTTONSIZE));
-    return CSize(0, HIWORD(dwSize) + 2 * ::GetSystemMetrics(SM_CYEDGE));
+    const int nEdges = 2 * ::GetSystemMetrics(SM_CYEDGE);
+    const int cxButton = LOWORD(dwSize), cyButton = HIWORD(dwSize);
+    int nLength = nEdges + ((m_dwStyle & CBRS_GRIPPER) && !IsFloating() ? kGripper : 0);
+    for (int i = 0; i < GetCount(); ++i)
+        nLength += GetItemID(i) == 0 ? kSeparator : (bHorz ? cxButton : cyButton);
+    return bHorz ? CSize(nLength, cyButton + nEdges) : CSize(cxButton + nEdges, nLength);
+}
+
+void CToolBar::OnOrientationChanged(BOOL bHorz)
+{
+    // A standing bar draws its separators across.
+    ModifyStyle(bHorz ? CCS_VERT : 0, bHorz ? 0 : CCS_VERT);
+    for (int i = 0; i < GetCount(); ++i) {
+        TBBUTTONINFOA info = {};
+        info.cbSize = sizeof(info);
+        info.dwMask = TBIF_BYINDEX | TBIF_STATE;
+        SendMessage(TB_GETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+        const BYTE fsNew = bHorz ? static_cast<BYTE>(info.fsState & ~TBSTATE_WRAP) : static_cast<BYTE>(info.fsState | TBSTATE_WRAP);
+        if (fsNew != info.fsState) {
+            info.fsState = fsNew;
+            SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+        }
+    }
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler)

@@ -52,6 +52,12 @@
 #define AFX_IDW_TOOLBAR    0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_PREVIEW_BAR 0xE805
+
+// The sides of a frame a bar docks on.
+#define AFX_IDW_DOCKBAR_TOP    0xE81B
+#define AFX_IDW_DOCKBAR_LEFT   0xE81C
+#define AFX_IDW_DOCKBAR_RIGHT  0xE81D
+#define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_PANE_FIRST 0xE900
 #define AFX_IDW_PANE_SAVE  0xEA21
 

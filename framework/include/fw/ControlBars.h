@@ -36,6 +36,10 @@ class CFrameWnd;
 #define CBRS_ALL          0x0040FFFFL
 #define CBRS_TOP    (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+
+class CMiniDockFrameWnd;
 
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
@@ -48,12 +52,37 @@ public:
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
     DWORD GetDockStyle() const { return m_dwDockStyle; }
 
-    // The bar's size along its edge (the stretched dimension is filled by the frame).
+    // Docking: a bar is docked on a side of its frame or floats in a small window of its own.
+    BOOL IsFloating() const { return m_pDockFrame != nullptr; }
+    CMiniDockFrameWnd* GetDockingFrame() const { return m_pDockFrame; }
+    BOOL IsHorz() const { return IsFloating() || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
+    CFrameWnd* GetOwnerFrame() const { return m_pFrame; }
+    // Drags the bar from ptScreen until the button is released: near a side of the frame
+    // that allows it, the bar docks there; elsewhere, or with Ctrl held, it floats.
+    // Escape or a right click leaves it where it was.
+    void TrackDrag(CPoint ptScreen);
+
+    // The bar's size along its edge (the stretched dimension is filled by the frame); bHorz
+    // for a bar along the top or bottom, or floating. bStretch FALSE asks for the bar's own
+    // length too.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) = 0;
     // Updates buttons or panes from the command handlers of pTarget.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
+    // The bar now lies along a top or bottom edge or floats (bHorz), or stands on a side.
+    virtual void OnOrientationChanged(BOOL /*bHorz*/) {}
 
 protected:
+    // A docked bar with CBRS_GRIPPER has a gripper before its contents, in its non-client
+    // area: dragging it moves the bar, a double-click floats it.
+    static constexpr int kGripper = 8;
+    BOOL HasGripper() const { return (m_dwStyle & CBRS_GRIPPER) && !IsFloating(); }
+    afx_msg LRESULT OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
     // Takes the bar bits out of dwStyle into m_dwStyle; the rest is the window's style.
     DWORD SplitBarStyle(DWORD dwStyle);
     // Joins the parent frame's list of bars once the window exists.
@@ -63,7 +92,34 @@ protected:
     DWORD m_dwDockStyle = 0;
 
 private:
+    friend class CFrameWnd;
+    friend class CMiniDockFrameWnd;
     CFrameWnd* m_pFrame = nullptr;
+    CMiniDockFrameWnd* m_pDockFrame = nullptr;  // while floating
+    DWORD m_dwDockedSide = CBRS_ALIGN_TOP;      // the side it was docked on last
+};
+
+// The small tool window a floating bar lives in. Double-clicking its caption docks the bar
+// where it was docked last; dragging the caption can dock it too; closing it hides the bar.
+class CMiniDockFrameWnd : public CWnd {
+public:
+    CMiniDockFrameWnd(CFrameWnd* pFrame, CControlBar* pBar) : m_pFrame(pFrame), m_pBar(pBar) {}
+    BOOL Create(LPCTSTR lpszTitle);
+    // Sizes the window round the bar's floating size, with its top left at ptScreen.
+    void PlaceAround(CPoint ptScreen);
+    CControlBar* GetBar() const { return m_pBar; }
+
+protected:
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg void OnClose();
+    void PostNcDestroy() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CFrameWnd* m_pFrame;
+    CControlBar* m_pBar;
 };
 
 class CToolBar : public CControlBar {
@@ -81,6 +137,8 @@ public:
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+    // Standing on a side, the buttons go one under the other.
+    void OnOrientationChanged(BOOL bHorz) override;
 
 private:
     CBitmap m_bitmap;

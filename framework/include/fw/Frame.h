@@ -36,9 +36,23 @@ public:
     const std::vector<CControlBar*>& GetControlBars() const { return m_bars; }
     BOOL IsControlBarVisible(const CControlBar* pBar) const;
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
-    // The sides bars may dock on; a bar docked now goes to the first side both allow.
+    // The sides bars may dock on.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
-    void DockControlBar(CControlBar* pBar);
+    // Docks the bar on the side nDockBarID names (AFX_IDW_DOCKBAR_...) if the bar and the
+    // frame allow it; with 0, on the first side both allow, in the order top, bottom, left,
+    // right. A floating bar comes back from its window.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
+    // Floats the bar in a tool window of its own with its top left at ptScreen.
+    void FloatControlBar(CControlBar* pBar, CPoint ptScreen);
+    // Where a bar dragged to ptScreen, held at ptGrab from its top left, would go: a side
+    // (CBRS_ALIGN_...) near that edge of the client area, or 0 to float; and its outline
+    // there, on the screen.
+    struct CDockTarget {
+        DWORD dwSide;
+        CRect rcOutline;
+    };
+    CDockTarget DockTargetAt(const CControlBar* pBar, CPoint ptScreen, CPoint ptGrab, BOOL bFloatOnly) const;
+    static UINT DockBarIdOf(DWORD dwSide);
 
     // The message pane of the status bar.
     void SetMessageText(LPCTSTR lpszText);

@@ -98,6 +98,12 @@ protected:                                            \
 #define ON_WM_LBUTTONUP()       AFX_ENTRY(WM_LBUTTONUP, 0, 0, 0, pThis->OnLButtonUp(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
 #define ON_WM_LBUTTONDBLCLK()   AFX_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, pThis->OnLButtonDblClk(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
 #define ON_WM_RBUTTONDOWN()     AFX_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, pThis->OnRButtonDown(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_NCCALCSIZE()      AFX_ENTRY(WM_NCCALCSIZE, 0, 0, 0, *pResult = pThis->OnNcCalcSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
+#define ON_WM_NCPAINT()         AFX_ENTRY(WM_NCPAINT, 0, 0, 0, pThis->OnNcPaint())
+#define ON_WM_NCHITTEST()       AFX_ENTRY(WM_NCHITTEST, 0, 0, 0, *pResult = pThis->OnNcHitTest(AFX_POINT_LPARAM))
+#define ON_WM_NCLBUTTONDOWN()   AFX_ENTRY(WM_NCLBUTTONDOWN, 0, 0, 0, pThis->OnNcLButtonDown(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_NCLBUTTONDBLCLK() AFX_ENTRY(WM_NCLBUTTONDBLCLK, 0, 0, 0, pThis->OnNcLButtonDblClk(static_cast<UINT>(wParam), AFX_POINT_LPARAM))
+#define ON_WM_MOUSEACTIVATE()   AFX_ENTRY(WM_MOUSEACTIVATE, 0, 0, 0, *pResult = pThis->OnMouseActivate(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam)))
 #define ON_WM_MOUSEWHEEL()      AFX_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, *pResult = pThis->OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), AFX_POINT_LPARAM))
 // The position is the 16 bits the system gives, zero-extended; ranges past 65,535 read the
 // 32-bit nTrackPos with GetScrollInfo instead.
