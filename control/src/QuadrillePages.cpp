@@ -7,14 +7,6 @@
 #include <vector>
 
 namespace {
-int ScreenDpi(int nIndex)
-{
-    HDC hDC = ::GetDC(nullptr);
-    const int nDpi = ::GetDeviceCaps(hDC, nIndex);
-    ::ReleaseDC(nullptr, hDC);
-    return nDpi > 0 ? nDpi : 96;
-}
-
 int Scaled(int n, int nTo, int nFrom)
 {
     return ::MulDiv(n, nTo, nFrom);
@@ -35,9 +27,9 @@ void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const C
     m_strTitle = strTitle;
     const int nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX), nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
     grid.GetGridFont().GetLogFont(&m_logFont);
-    m_logFont.lfHeight = Scaled(m_logFont.lfHeight, nDpiY, ScreenDpi(LOGPIXELSY));
-    m_logFont.lfWidth = Scaled(m_logFont.lfWidth, nDpiX, ScreenDpi(LOGPIXELSX));
-    m_nPenWidth = std::max(1, Scaled(1, nDpiX, ScreenDpi(LOGPIXELSX)));
+    m_logFont.lfHeight = Scaled(m_logFont.lfHeight, nDpiY, AfxGetScreenDpi(LOGPIXELSY));
+    m_logFont.lfWidth = Scaled(m_logFont.lfWidth, nDpiX, AfxGetScreenDpi(LOGPIXELSX));
+    m_nPenWidth = std::max(1, Scaled(1, nDpiX, AfxGetScreenDpi(LOGPIXELSX)));
 
     CFont font;
     font.CreateFontIndirect(&m_logFont);

@@ -9,6 +9,14 @@ namespace {
 thread_local TempMap<HDC, CDC> t_temporaryDCs;
 }
 
+int AfxGetScreenDpi(int nIndex)
+{
+    HDC hDC = ::GetDC(nullptr);
+    const int nDpi = ::GetDeviceCaps(hDC, nIndex);
+    ::ReleaseDC(nullptr, hDC);
+    return nDpi > 0 ? nDpi : 96;
+}
+
 void AfxDeleteTempDCs()
 {
     t_temporaryDCs.Clear();

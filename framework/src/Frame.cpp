@@ -39,15 +39,8 @@ LPCTSTR FrameClass(UINT nIDIcon)
     // One class per icon, so that each frame kind shows its own.
     static CString s_strName;
     s_strName.Format("%s:%u", kFrameClass, nIDIcon);
-    WNDCLASSA wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDIcon));
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = s_strName;
-    return AfxRegisterClass(&wc) ? static_cast<LPCTSTR>(s_strName) : nullptr;
+    return AfxRegisterWndClass(s_strName, CS_DBLCLKS, COLOR_BTNFACE,
+                               ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDIcon)));
 }
 
 // The text of a string resource up to (nPart 0) or after (nPart 1) its first newline.

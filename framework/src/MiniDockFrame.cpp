@@ -21,15 +21,8 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
 BOOL CMiniDockFrameWnd::Create(LPCTSTR lpszTitle)
 {
-    WNDCLASSA wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMiniFrameClass;
     // Owned by the frame: above it, and gone with it.
-    return AfxRegisterClass(&wc) && CreateEx(kExStyle, kMiniFrameClass, lpszTitle, kStyle, CRect(0, 0, 0, 0), m_pFrame, 0);
+    return AfxRegisterWndClass(kMiniFrameClass, CS_DBLCLKS, COLOR_BTNFACE) && CreateEx(kExStyle, kMiniFrameClass, lpszTitle, kStyle, CRect(0, 0, 0, 0), m_pFrame, 0);
 }
 
 void CMiniDockFrameWnd::PlaceAround(CPoint ptScreen)

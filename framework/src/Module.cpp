@@ -18,3 +18,16 @@ BOOL AfxRegisterClass(WNDCLASSA* pWndClass)
         return TRUE;
     return ::RegisterClassA(pWndClass) != 0;
 }
+
+LPCTSTR AfxRegisterWndClass(LPCTSTR lpszName, UINT nClassStyle, int nBackground, HICON hIcon)
+{
+    WNDCLASSA wc = {};
+    wc.style = nClassStyle;
+    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.hIcon = hIcon;
+    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(nBackground + 1));
+    wc.lpszClassName = lpszName;
+    return AfxRegisterClass(&wc) ? lpszName : nullptr;
+}

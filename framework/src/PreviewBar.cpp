@@ -29,13 +29,7 @@ const PreviewButton kButtons[] = {
 
 BOOL CPreviewBar::Create(CFrameWnd* pFrame)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kBarClass;
-    if (!AfxRegisterClass(&wc) ||
+    if (!AfxRegisterWndClass(kBarClass, 0, COLOR_BTNFACE) ||
         !CreateEx(0, kBarClass, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pFrame,
                   AFX_IDW_PREVIEW_BAR)) {
         return FALSE;

@@ -33,14 +33,6 @@ private:
     const CDC& m_dcPrinter;
 };
 
-int ScreenDpi()
-{
-    HDC hDC = ::GetDC(nullptr);
-    const int nDpi = ::GetDeviceCaps(hDC, LOGPIXELSX);
-    ::ReleaseDC(nullptr, hDC);
-    return nDpi > 0 ? nDpi : 96;
-}
-
 // The printer's name from the application's settings.
 CString PrinterName()
 {
@@ -109,15 +101,20 @@ BOOL CPreviewView::Start(CView* pView)
     pView->OnBeginPrinting(pPreview->m_pAttribDC, pInfo);
 
     if (!pPreview->Create(nullptr, nullptr, WS_CHILD | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 0, 0), pFrame, 0)) {
+        pView->OnEndPrinting(pPreview->m_pAttribDC, pInfo);
         if (LastCreateWasBound())
             pPreview.release();  // its window's end has deleted it
-        pView->OnEndPrinting(pPreview->m_pAttribDC, pInfo);
         return FALSE;
     }
     CPreviewView* p = pPreview.release();  // owned by its window from here on
     p->m_pBar = new CPreviewBar;
     if (!p->m_pBar->Create(pFrame)) {
-        p->m_pBar = nullptr;  // freed with its window
+        // A bar that met its window frees itself with it.
+        if (p->m_pBar->m_hWnd)
+            p->m_pBar->DestroyWindow();
+        else if (!LastCreateWasBound())
+            delete p->m_pBar;
+        p->m_pBar = nullptr;
         pView->OnEndPrinting(p->m_pAttribDC, pInfo);
         p->DestroyWindow();
         return FALSE;
@@ -235,6 +232,11 @@ void CPreviewView::UpdateMessage()
     m_pBar->SetMessage(strText + "  -  " + strPrinter);
 }
 
+double CPreviewView::RealScale() const
+{
+    return static_cast<double>(AfxGetScreenDpi()) / m_page.sizeDpi.cx;
+}
+
 double CPreviewView::Scale() const
 {
     CRect rc;
@@ -243,7 +245,7 @@ double CPreviewView::Scale() const
     const double dFitX = static_cast<double>(rc.Width() - kMargin * (n + 1)) / (n * m_page.sizePage.cx);
     const double dFitY = static_cast<double>(rc.Height() - 2 * kMargin) / m_page.sizePage.cy;
     const double dFit = std::max(std::min(dFitX, dFitY), 0.01);
-    const double dReal = std::max(static_cast<double>(ScreenDpi()) / m_page.sizeDpi.cx, dFit);
+    const double dReal = std::max(RealScale(), dFit);
     return dFit + (dReal - dFit) * m_nZoom / kMaxZoom;
 }
 
@@ -285,7 +287,7 @@ const CBitmap* CPreviewView::RenderPage(UINT nPage)
 
     // At its real size on this screen; smaller zooms shrink that picture, so that text is
     // never asked of a font at a size it cannot be drawn in.
-    const double dReal = static_cast<double>(ScreenDpi()) / m_page.sizeDpi.cx;
+    const double dReal = RealScale();
     const int cx = std::max(1, static_cast<int>(std::lround(m_page.sizePage.cx * dReal)));
     const int cy = std::max(1, static_cast<int>(std::lround(m_page.sizePage.cy * dReal)));
     CClientDC dcScreen(this);
@@ -484,8 +486,7 @@ bool CPreviewView::CanZoomIn() const
     // Zooming ends at the real size, or sooner when the window shows the page that large.
     if (m_nZoom >= kMaxZoom)
         return false;
-    const double dReal = static_cast<double>(ScreenDpi()) / m_page.sizeDpi.cx;
-    return Scale() < dReal;
+    return Scale() < RealScale();
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI)

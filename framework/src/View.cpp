@@ -38,16 +38,9 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!cs.lpszClass) {
-        WNDCLASSA wc = {};
-        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = ::DefWindowProcA;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kViewClass;
-        if (!AfxRegisterClass(&wc))
+        cs.lpszClass = AfxRegisterWndClass(kViewClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW);
+        if (!cs.lpszClass)
             return FALSE;
-        cs.lpszClass = kViewClass;
     }
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     return TRUE;

@@ -12,14 +12,7 @@ constexpr char kDefaultClass[] = "FwWnd";
 
 LPCTSTR DefaultWindowClass()
 {
-    WNDCLASSA wc = {};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = AfxGetInstanceHandle();
-    wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = kDefaultClass;
-    return AfxRegisterClass(&wc) ? kDefaultClass : nullptr;
+    return AfxRegisterWndClass(kDefaultClass, CS_DBLCLKS, COLOR_WINDOW);
 }
 }  // namespace
 

@@ -9,6 +9,9 @@
 
 class CWnd;
 
+// The screen's dots per inch, across (LOGPIXELSX) or down (LOGPIXELSY); 96 if it will not say.
+int AfxGetScreenDpi(int nIndex = LOGPIXELSX);
+
 class CDC {
 public:
     CDC() = default;

@@ -7,3 +7,7 @@ HINSTANCE AfxGetResourceHandle();
 
 // Registers a window class; a class of that name that this module registered already counts as success.
 BOOL AfxRegisterClass(WNDCLASSA* pWndClass);
+// Registers, once, a class named lpszName of the default window procedure with the arrow
+// cursor, the system colour nBackground (a COLOR_ index) behind it and an icon (or none).
+// Returns the name, or null when the class cannot be registered.
+LPCTSTR AfxRegisterWndClass(LPCTSTR lpszName, UINT nClassStyle, int nBackground, HICON hIcon = nullptr);

@@ -94,8 +94,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Screen pixels per printer dot at the zoom.
+    // Screen pixels per printer dot at the zoom, and at the page's real size.
     double Scale() const;
+    double RealScale() const;
     // The size of everything shown, with the margins round it.
     CSize ContentSize() const;
     void SetCurrentPage(UINT nPage);
