@@ -34,9 +34,17 @@ INT_PTR CPrintDialog::DoModal()
         m_pd.hDevNames = pApp->m_hDevNames;
     }
     const BOOL bOK = ::PrintDlgA(&m_pd);
-    // The dialog may have replaced the settings' memory even when cancelled: the application
-    // keeps whatever it holds now, so nothing is freed twice or lost.
     if (pApp) {
+        // Settings the dialog made for an application that had none are dropped on a cancel;
+        // settings it replaced are gone, so the application keeps what it holds now.
+        if (!bOK && !pApp->m_hDevNames && m_pd.hDevNames) {
+            ::GlobalFree(m_pd.hDevNames);
+            m_pd.hDevNames = nullptr;
+        }
+        if (!bOK && !pApp->m_hDevMode && m_pd.hDevMode) {
+            ::GlobalFree(m_pd.hDevMode);
+            m_pd.hDevMode = nullptr;
+        }
         pApp->m_hDevMode = m_pd.hDevMode;
         pApp->m_hDevNames = m_pd.hDevNames;
     }

@@ -85,6 +85,18 @@ int ThreadWindowCount()
     return nCount;
 }
 
+bool PrinterInstalled()
+{
+    PRINTDLGA pd = {};
+    pd.lStructSize = sizeof(pd);
+    pd.Flags = PD_RETURNDEFAULT;
+    if (!::PrintDlgA(&pd))
+        return false;
+    ::GlobalFree(pd.hDevMode);
+    ::GlobalFree(pd.hDevNames);
+    return true;
+}
+
 BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
 {
     RECT rc = { 0, 0, cxClient, cyClient };

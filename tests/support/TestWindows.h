@@ -28,6 +28,9 @@ public:
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();
 
+// Whether the system has a default printer (Wine, as it comes, has none).
+bool PrinterInstalled();
+
 // A plain top-level window to parent controls under test.
 class CTestFrame : public CWnd {
 public:

@@ -13,18 +13,6 @@ using testing_support::CPixels;
 using testing_support::Pump;
 using testing_support::ThreadWindowCount;
 
-bool PrinterInstalled()
-{
-    PRINTDLGA pd = {};
-    pd.lStructSize = sizeof(pd);
-    pd.Flags = PD_RETURNDEFAULT;
-    if (!::PrintDlgA(&pd))
-        return false;
-    ::GlobalFree(pd.hDevMode);
-    ::GlobalFree(pd.hDevNames);
-    return true;
-}
-
 // What Close must give back.
 struct ViewState {
     int nTop, nFirst, nLast, nCurrent;
@@ -42,7 +30,7 @@ protected:
     void SetUp() override
     {
         FolioTest::SetUp();
-        if (PrinterInstalled())
+        if (testing_support::PrinterInstalled())
             GTEST_SKIP() << "these tests are about a machine without a printer";
     }
 
