@@ -118,6 +118,8 @@ void CControlBar::TrackDrag(CPoint ptScreen)
     CRect rcStart;
     (m_pDockFrame ? static_cast<CWnd*>(m_pDockFrame) : this)->GetWindowRect(&rcStart);
     const CPoint ptGrab(ptScreen.x - rcStart.left, ptScreen.y - rcStart.top);
+    // Messages dispatched during the drag may end the bar's window (and its frame with it).
+    const HWND hBar = m_hWnd;
     SetCapture();
 
     // The outline of where the bar would go, drawn on the screen and taken away again.
@@ -140,7 +142,7 @@ void CControlBar::TrackDrag(CPoint ptScreen)
             bCancelled = true;
             break;
         }
-        if (::GetCapture() != m_hWnd) {
+        if (::GetCapture() != hBar) {
             bCancelled = true;  // someone else took the mouse
             ::DispatchMessageA(&msg);
             break;
@@ -175,9 +177,9 @@ void CControlBar::TrackDrag(CPoint ptScreen)
         }
     }
     showOutline(CRect());
-    if (::GetCapture() == m_hWnd)
+    if (::GetCapture() == hBar)
         ::ReleaseCapture();
-    if (bCancelled || !bMoved)
+    if (bCancelled || !bMoved || !::IsWindow(hBar))
         return;
     if (target.dwSide)
         m_pFrame->DockControlBar(this, CFrameWnd::DockBarIdOf(target.dwSide));

@@ -162,6 +162,18 @@ TEST_F(DockingTest, TheGripperDragsTheBarToAnEdgeOrOutIntoAWindow)
     ExpectViewBetweenTheBars();
     EXPECT_EQ(ScreenRect(*m_pView).top, rcClient.top);
 
+    // With Ctrl held it floats even at an edge.
+    m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_TOP);
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    Drag(Bar().m_hWnd, HTCAPTION, Gripper(), CPoint(rcClient.left + 5, rcClient.CenterPoint().y));
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    ASSERT_TRUE(Bar().IsFloating());
+    pFloat = Bar().GetDockingFrame();
+
     // Its caption, dragged to the top edge, docks it there.
     CRect rcFloat = ScreenRect(*pFloat);
     Drag(pFloat->m_hWnd, HTCAPTION, CPoint(rcFloat.left + 10, rcFloat.top + 5), CPoint(rcClient.CenterPoint().x, rcClient.top + 3));
