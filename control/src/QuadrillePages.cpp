@@ -7,11 +7,6 @@
 #include <vector>
 
 namespace {
-int Scaled(int n, int nTo, int nFrom)
-{
-    return ::MulDiv(n, nTo, nFrom);
-}
-
 // A text whose characters stand cw apart, as the layout counts them, whatever the device
 // would make of the font's own advances.
 void TextAt(CDC& dc, int x, int y, const CString& strText, int cw)
@@ -27,9 +22,9 @@ void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const C
     m_strTitle = strTitle;
     const int nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX), nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
     grid.GetGridFont().GetLogFont(&m_logFont);
-    m_logFont.lfHeight = Scaled(m_logFont.lfHeight, nDpiY, AfxGetScreenDpi(LOGPIXELSY));
-    m_logFont.lfWidth = Scaled(m_logFont.lfWidth, nDpiX, AfxGetScreenDpi(LOGPIXELSX));
-    m_nPenWidth = std::max(1, Scaled(1, nDpiX, AfxGetScreenDpi(LOGPIXELSX)));
+    m_logFont.lfHeight = ::MulDiv(m_logFont.lfHeight, nDpiY, AfxGetScreenDpi(LOGPIXELSY));
+    m_logFont.lfWidth = ::MulDiv(m_logFont.lfWidth, nDpiX, AfxGetScreenDpi(LOGPIXELSX));
+    m_nPenWidth = std::max(1, ::MulDiv(1, nDpiX, AfxGetScreenDpi(LOGPIXELSX)));
 
     CFont font;
     font.CreateFontIndirect(&m_logFont);
@@ -51,8 +46,11 @@ void CQuadrillePages::DrawPage(CDC& dc, int nPage) const
         return;
     CFont font;
     font.CreateFontIndirect(&m_logFont);
+    // Every line on the page is a separator.
+    CPen pen(PS_SOLID, m_nPenWidth, m_pGrid->GetColor(QCC_SEPARATOR));
     CDCState state(dc);
     dc.SelectObject(&font);
+    dc.SelectObject(&pen);
     dc.SetBkMode(TRANSPARENT);
     DrawHeader(dc, nPage);
     if (m_pGrid->GetGridStyle() & QCS_FIELD_NAMES)
@@ -71,8 +69,6 @@ void CQuadrillePages::DrawHeader(CDC& dc, int nPage) const
     // The title gives way to the page number.
     CRect rcTitle(0, 0, std::max(0, m_nWidth - (strPage.GetLength() + 2) * cw), rh);
     dc.DrawText(m_strTitle, &rcTitle, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    CPen pen(PS_SOLID, m_nPenWidth, m_pGrid->GetColor(QCC_SEPARATOR));
-    CDCSelection select(dc, pen);
     dc.MoveTo(0, rh + rh / 4);
     dc.LineTo(m_nWidth, rh + rh / 4);
 }
@@ -81,8 +77,6 @@ void CQuadrillePages::DrawNames(CDC& dc) const
 {
     const int nTop = m_layout.nNamesTop, nBottom = m_layout.nRowsTop;
     const DWORD dwStyle = m_pGrid->GetGridStyle();
-    CPen pen(PS_SOLID, m_nPenWidth, m_pGrid->GetColor(QCC_SEPARATOR));
-    CDCSelection select(dc, pen);
     dc.SetTextColor(m_pGrid->GetColor(QCC_FIELD_NAME_FG));
     dc.MoveTo(0, nBottom - m_nPenWidth);
     dc.LineTo(m_nWidth, nBottom - m_nPenWidth);
@@ -127,8 +121,6 @@ void CQuadrillePages::DrawRows(CDC& dc, int nFirst, int nEnd) const
             }
         }
         if (dwStyle & QCS_SEPARATORS) {
-            CPen pen(PS_SOLID, m_nPenWidth, grid.GetColor(QCC_SEPARATOR));
-            CDCSelection select(dc, pen);
             dc.MoveTo(rcField.right, m_layout.nRowsTop);
             dc.LineTo(rcField.right, nBottom);
         }

@@ -41,6 +41,14 @@ void CControlBar::RegisterWithFrame()
     }
 }
 
+void CControlBar::ChangeBarStyle(DWORD dwStyle)
+{
+    SetBarStyle(dwStyle);
+    // The non-client area is measured again, so the gripper moves to the bar's new start.
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    OnOrientationChanged(IsHorz());
+}
+
 namespace {
 // The gripper's strip in window coordinates: across the start of a bar along an edge.
 CRect GripperRect(const CRect& rcWindow, BOOL bHorz, int nSize)

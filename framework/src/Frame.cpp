@@ -268,12 +268,8 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID)
         ::SetParent(pBar->m_hWnd, m_hWnd);
         pDockFrame->DestroyWindow();
     }
-    pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | dwSide);
+    pBar->ChangeBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | dwSide);
     pBar->m_dwDockedSide = dwSide;
-    // The gripper moves to the bar's new start.
-    ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pBar->OnOrientationChanged(pBar->IsHorz());
     RecalcLayout();
 }
 
@@ -291,10 +287,7 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
         }
         pBar->m_pDockFrame = pDockFrame;
         ::SetParent(pBar->m_hWnd, pDockFrame->m_hWnd);
-        pBar->SetBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_FLOATING);
-        ::SetWindowPos(pBar->m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        pBar->OnOrientationChanged(TRUE);
+        pBar->ChangeBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_FLOATING);
     }
     pDockFrame->PlaceAround(ptScreen);
     if (pBar->GetStyle() & WS_VISIBLE)
@@ -341,8 +334,7 @@ CFrameWnd::CDockTarget CFrameWnd::DockTargetAt(const CControlBar* pBar, CPoint p
         if (nBest >= 0)
             return { sides[nBest].dwSide, sides[nBest].rcOutline };
     }
-    CRect rcFloat(0, 0, sizeHorz.cx, sizeHorz.cy);
-    ::AdjustWindowRectEx(&rcFloat, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_TOOLWINDOW);
+    CRect rcFloat = CMiniDockFrameWnd::WindowRectFor(sizeHorz);
     rcFloat.OffsetRect(ptScreen.x - std::min<int>(ptGrab.x, rcFloat.Width() - 1) - rcFloat.left,
                        ptScreen.y - std::min<int>(ptGrab.y, rcFloat.Height() - 1) - rcFloat.top);
     return { 0, rcFloat };

@@ -25,11 +25,17 @@ BOOL CMiniDockFrameWnd::Create(LPCTSTR lpszTitle)
     return AfxRegisterWndClass(kMiniFrameClass, CS_DBLCLKS, COLOR_BTNFACE) && CreateEx(kExStyle, kMiniFrameClass, lpszTitle, kStyle, CRect(0, 0, 0, 0), m_pFrame, 0);
 }
 
+CRect CMiniDockFrameWnd::WindowRectFor(CSize sizeBar)
+{
+    CRect rc(0, 0, sizeBar.cx, sizeBar.cy);
+    ::AdjustWindowRectEx(&rc, kStyle, FALSE, kExStyle);
+    return rc;
+}
+
 void CMiniDockFrameWnd::PlaceAround(CPoint ptScreen)
 {
     const CSize size = m_pBar->CalcFixedLayout(FALSE, TRUE);
-    CRect rc(0, 0, size.cx, size.cy);
-    ::AdjustWindowRectEx(&rc, kStyle, FALSE, kExStyle);
+    const CRect rc = WindowRectFor(size);
     // Kept on the screen, caption first.
     RECT rcWork = {};
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);

@@ -249,20 +249,23 @@ double CPreviewView::Scale() const
     return dFit + (dReal - dFit) * m_nZoom / kMaxZoom;
 }
 
+CSize CPreviewView::PageSizeAt(double dScale) const
+{
+    return CSize(std::max(1, static_cast<int>(std::lround(m_page.sizePage.cx * dScale))),
+                 std::max(1, static_cast<int>(std::lround(m_page.sizePage.cy * dScale))));
+}
+
 CSize CPreviewView::ContentSize() const
 {
-    const double dScale = Scale();
+    const CSize page = PageSizeAt(Scale());
     const int n = GetShownPageCount();
-    const int cx = static_cast<int>(std::lround(m_page.sizePage.cx * dScale));
-    const int cy = static_cast<int>(std::lround(m_page.sizePage.cy * dScale));
-    return CSize(n * cx + (n + 1) * kMargin, cy + 2 * kMargin);
+    return CSize(n * page.cx + (n + 1) * kMargin, page.cy + 2 * kMargin);
 }
 
 CRect CPreviewView::GetPageRect(int nIndex) const
 {
-    const double dScale = Scale();
-    const int cx = static_cast<int>(std::lround(m_page.sizePage.cx * dScale));
-    const int cy = static_cast<int>(std::lround(m_page.sizePage.cy * dScale));
+    const CSize page = PageSizeAt(Scale());
+    const int cx = page.cx, cy = page.cy;
     const CSize content = ContentSize();
     CRect rc;
     GetClientRect(&rc);
@@ -287,9 +290,8 @@ const CBitmap* CPreviewView::RenderPage(UINT nPage)
 
     // At its real size on this screen; smaller zooms shrink that picture, so that text is
     // never asked of a font at a size it cannot be drawn in.
-    const double dReal = RealScale();
-    const int cx = std::max(1, static_cast<int>(std::lround(m_page.sizePage.cx * dReal)));
-    const int cy = std::max(1, static_cast<int>(std::lround(m_page.sizePage.cy * dReal)));
+    const CSize size = PageSizeAt(RealScale());
+    const int cx = size.cx, cy = size.cy;
     CClientDC dcScreen(this);
     auto pRendered = std::make_unique<RenderedPage>();
     pRendered->nPage = nPage;
@@ -367,6 +369,7 @@ void CPreviewView::UpdateScrollBars()
     if (m_bScrollUpdate)
         return;  // showing a bar resizes the window, which asks again
     m_bScrollUpdate = true;
+    // A second pass, as a bar that came or went in the first changed the client area.
     for (int nPass = 0; nPass < 2; ++nPass) {
         CRect rc;
         GetClientRect(&rc);

@@ -25,10 +25,8 @@ CPrintDialog::~CPrintDialog()
 INT_PTR CPrintDialog::DoModal()
 {
     CWinApp* pApp = AfxGetApp();
-    if (!m_pd.hwndOwner) {
-        CWnd* pMain = AfxGetMainWnd();
-        m_pd.hwndOwner = pMain && pMain->IsWindow() ? pMain->m_hWnd : ::GetActiveWindow();
-    }
+    if (!m_pd.hwndOwner)
+        m_pd.hwndOwner = AfxGetDialogOwner();
     if (pApp) {
         m_pd.hDevMode = pApp->m_hDevMode;
         m_pd.hDevNames = pApp->m_hDevNames;

@@ -39,10 +39,15 @@ CString AfxLoadString(UINT nID)
     return CString(szText, nLength);
 }
 
-int AfxMessageBox(LPCTSTR lpszText, UINT nType)
+HWND AfxGetDialogOwner()
 {
     CWnd* pMain = AfxGetMainWnd();
-    HWND hOwner = pMain && pMain->IsWindow() ? pMain->m_hWnd : ::GetActiveWindow();
+    return pMain && pMain->IsWindow() ? pMain->m_hWnd : ::GetActiveWindow();
+}
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType)
+{
+    HWND hOwner = AfxGetDialogOwner();
     const CString strTitle = g_pApp ? g_pApp->GetAppName() : CString();
     return ::MessageBoxA(hOwner, lpszText, strTitle.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strTitle), nType);
 }

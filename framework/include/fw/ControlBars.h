@@ -37,7 +37,6 @@ class CFrameWnd;
 #define CBRS_TOP    (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 #define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
-#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
 
 class CMiniDockFrameWnd;
 
@@ -56,7 +55,6 @@ public:
     BOOL IsFloating() const { return m_pDockFrame != nullptr; }
     CMiniDockFrameWnd* GetDockingFrame() const { return m_pDockFrame; }
     BOOL IsHorz() const { return IsFloating() || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
-    CFrameWnd* GetOwnerFrame() const { return m_pFrame; }
     // Drags the bar from ptScreen until the button is released: near a side of the frame
     // that allows it, the bar docks there; elsewhere, or with Ctrl held, it floats.
     // Escape or a right click leaves it where it was.
@@ -70,6 +68,8 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
     // The bar now lies along a top or bottom edge or floats (bHorz), or stands on a side.
     virtual void OnOrientationChanged(BOOL /*bHorz*/) {}
+    // Takes the bar style dwStyle: the gripper and the buttons follow the new side.
+    void ChangeBarStyle(DWORD dwStyle);
 
 protected:
     // A docked bar with CBRS_GRIPPER has a gripper before its contents, in its non-client
@@ -107,7 +107,8 @@ public:
     BOOL Create(LPCTSTR lpszTitle);
     // Sizes the window round the bar's floating size, with its top left at ptScreen.
     void PlaceAround(CPoint ptScreen);
-    CControlBar* GetBar() const { return m_pBar; }
+    // The window's rectangle round a bar of that size, at 0,0 for the bar's top left.
+    static CRect WindowRectFor(CSize sizeBar);
 
 protected:
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);

@@ -63,7 +63,6 @@ public:
     BOOL IsStandIn() const { return m_pStandIn != nullptr; }
     // Where the shown page nIndex (0 or 1) is, in client coordinates.
     CRect GetPageRect(int nIndex) const;
-    CView* GetPrintView() const { return m_pPrintView; }
 
     void OnDraw(CDC* pDC) override;
 
@@ -97,7 +96,8 @@ private:
     // Screen pixels per printer dot at the zoom, and at the page's real size.
     double Scale() const;
     double RealScale() const;
-    // The size of everything shown, with the margins round it.
+    // A page's size in pixels at dScale, and of everything shown, with the margins round it.
+    CSize PageSizeAt(double dScale) const;
     CSize ContentSize() const;
     void SetCurrentPage(UINT nPage);
     void SetZoom(int nZoom);

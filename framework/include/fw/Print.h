@@ -26,11 +26,8 @@ public:
     // IDCANCEL.
     INT_PTR DoModal();
 
-    BOOL PrintAll() const { return (m_pd.Flags & (PD_PAGENUMS | PD_SELECTION)) == 0; }
     BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
     BOOL PrintSelection() const { return (m_pd.Flags & PD_SELECTION) != 0; }
-    int GetFromPage() const { return PrintRange() ? m_pd.nFromPage : -1; }
-    int GetToPage() const { return PrintRange() ? m_pd.nToPage : -1; }
     // The DC the dialog made (PD_RETURNDC); the dialog deletes it at its end.
     HDC GetPrinterDC() const { return m_pd.hDC; }
 
@@ -55,7 +52,6 @@ public:
     BOOL m_bDirect = FALSE;             // printed without the dialog, on the default printer
     BOOL m_bContinuePrinting = TRUE;    // a view's OnPrepareDC clears it to end the job early
     UINT m_nCurPage = 1;
-    UINT m_nNumPreviewPages = 1;        // pages the preview shows side by side (1 or 2)
     CRect m_rectDraw;                   // the printable area of the page, in device units
 
 private:

@@ -118,5 +118,8 @@ CWnd* AfxGetMainWnd();
 int AfxWinMain(HINSTANCE hInstance, int nCmdShow);
 // A string resource; empty when it does not exist.
 CString AfxLoadString(UINT nID);
+// The window the application's message boxes and common dialogs belong to: the main window,
+// or the active one while there is none.
+HWND AfxGetDialogOwner();
 // A message box with the application's title, owned by the main window.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
