@@ -6,6 +6,8 @@
 #include "Diagnostics.h"
 #include "Measure.h"
 
+#include "fw/MessageLoop.h"
+
 namespace bench {
 
 namespace {

@@ -2,6 +2,9 @@
 // choice. Its painting is in ColourDropPaint.cpp.
 #include "ColourPicker.h"
 
+#include "fw/ColorDialog.h"
+#include "fw/Module.h"
+
 #include <windowsx.h>
 
 #include <algorithm>

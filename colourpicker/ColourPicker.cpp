@@ -2,6 +2,9 @@
 // relays of the palette's messages to the button's parent.
 #include "ColourPicker.h"
 
+#include "fw/DataExchange.h"
+#include "fw/Exceptions.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CColourPicker, CButton)

@@ -13,7 +13,11 @@
 #include "core/DropBoxes.h"
 #include "core/PaletteTable.h"
 
-#include <fw/Framework.h>
+#include "fw/Controls.h"
+#include "fw/DC.h"
+#include "fw/Dialog.h"
+#include "fw/Gdi.h"
+#include "fw/Wnd.h"
 
 constexpr UINT WM_PICKER_PREVIEW = WM_USER + 1001;
 constexpr UINT WM_PICKER_OPENED = WM_USER + 1002;

@@ -2,6 +2,8 @@
 
 #include "DemoDlg.h"
 
+#include "fw/AfxRes.h"
+
 BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()

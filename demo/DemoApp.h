@@ -1,7 +1,7 @@
 #pragma once
 // The demo's application object: its InitInstance runs the main dialog modally, and F1 asks
 // for the application's help.
-#include "fw/Framework.h"
+#include "fw/WinApp.h"
 
 class CDemoApp : public CWinApp {
 public:

@@ -5,6 +5,9 @@
 
 #include "AboutBox.h"
 
+#include "fw/DataExchange.h"
+#include "fw/Module.h"
+
 const CDemoDlg::StyleBox CDemoDlg::s_styleBoxes[19] = {
     { IDC_BAR_ADDRESS, QCS_BAR_ADDRESS, TRUE },     { IDC_BAR_HEX, QCS_BAR_HEX, TRUE },
     { IDC_BAR_DEC, QCS_BAR_DEC, TRUE },             { IDC_BAR_BIN, QCS_BAR_BIN, TRUE },

@@ -1,6 +1,6 @@
 #pragma once
 // The about box, dialog 100.
-#include "fw/Framework.h"
+#include "fw/Dialog.h"
 
 class CAboutBox : public CDialog {
 public:

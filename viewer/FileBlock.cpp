@@ -1,5 +1,7 @@
 #include "FileBlock.h"
 
+#include "fw/File.h"
+
 #include <climits>
 #include <new>
 

@@ -1,7 +1,8 @@
 #pragma once
 // A whole file read into memory with one read: the loading path shared by the Open command
 // and by files the framework opens (command line, recent-file list).
-#include "fw/Framework.h"
+#include "fw/Exceptions.h"
+#include "fw/String.h"
 
 #include <memory>
 

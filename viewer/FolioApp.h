@@ -1,6 +1,6 @@
 #pragma once
 // The application: registry key, recent files, the single-document template, the command line.
-#include "fw/Framework.h"
+#include "fw/WinApp.h"
 
 class CFolioApp : public CWinApp {
 public:

@@ -2,6 +2,8 @@
 
 #include "FolioView.h"
 
+#include "fw/WinApp.h"
+
 IMPLEMENT_DYNCREATE(CFolioDoc, CDocument)
 
 BOOL CFolioDoc::OnNewDocument()

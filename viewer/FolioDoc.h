@@ -4,6 +4,8 @@
 // bytes the view shows.
 #include "FileBlock.h"
 
+#include "fw/Document.h"
+
 class CFolioDoc : public CDocument {
     DECLARE_DYNCREATE(CFolioDoc)
 public:

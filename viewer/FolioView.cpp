@@ -4,6 +4,10 @@
 #include "OptionDialogs.h"
 #include "Resource.h"
 
+#include "fw/CmdUI.h"
+#include "fw/FileDialog.h"
+#include "fw/WinApp.h"
+
 #include <algorithm>
 #include <utility>
 

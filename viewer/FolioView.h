@@ -8,6 +8,9 @@
 
 #include "FileBlock.h"
 
+#include "fw/Print.h"
+#include "fw/View.h"
+
 class CFolioView : public CView {
     DECLARE_DYNCREATE(CFolioView)
 public:

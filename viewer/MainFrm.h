@@ -1,6 +1,7 @@
 #pragma once
 // The main frame: the tool bar and status bar around the view.
-#include "fw/Framework.h"
+#include "fw/ControlBars.h"
+#include "fw/Frame.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)

@@ -2,6 +2,8 @@
 
 #include "Resource.h"
 
+#include "fw/DataExchange.h"
+
 void CSpecialCharDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_VALUE_EDIT, m_strSymbol);

@@ -2,6 +2,8 @@
 // The three option dialogs: the symbol for the codes 0-31, the tooltip format, the offset.
 #include "ValueEdit.h"
 
+#include "fw/Dialog.h"
+
 class CSpecialCharDlg : public CDialog {
 public:
     explicit CSpecialCharDlg(CWnd* pParent = nullptr) : CDialog(130, pParent) {}

@@ -9,7 +9,12 @@
 #include "ValueEdit.h"
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
-#include "fw/Framework.h"
+#include "fw/Controls.h"
+#include "fw/DC.h"
+#include "fw/Gdi.h"
+#include "fw/Menu.h"
+#include "fw/String.h"
+#include "fw/Wnd.h"
 
 #include <memory>
 

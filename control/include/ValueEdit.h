@@ -5,7 +5,9 @@
 // ended with a WM_NOTIFY carrying an action (QEA_...) and the parsed value. It serves inside the
 // grid and stand-alone on dialogs (subclass a dialog edit box with it).
 #include "core/EditCodes.h"
-#include "fw/Framework.h"
+#include "fw/Controls.h"
+#include "fw/DC.h"
+#include "fw/Gdi.h"
 
 // WM_NOTIFY codes of the editor. The first two share their numbers with QCN_CONTEXT_MENU and
 // QCN_SELECTION_MADE: a receiver tells them apart by the sender's control identifier.

@@ -4,7 +4,8 @@
 // glyphs of the grid's font, each rendered once as the pixels it inks, and writes them into
 // the canvas directly: the same pixels as drawing the text, without a call to the system for
 // each, for a font whose glyphs are one colour with no blending at their edges.
-#include "fw/Framework.h"
+#include "fw/DC.h"
+#include "fw/Gdi.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,6 +4,9 @@
 
 #include "GlyphCanvas.h"
 
+#include "fw/Exceptions.h"
+#include "fw/Module.h"
+
 namespace {
 constexpr char kClassName[] = "MFCQuadrilleCtrl";
 }

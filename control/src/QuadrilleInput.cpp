@@ -7,6 +7,8 @@
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
+#include "fw/MessageLoop.h"
+#include "fw/Module.h"
 
 #include <algorithm>
 #include <commctrl.h>

@@ -7,6 +7,7 @@
 #include "core/Digits.h"
 #include "core/Selection.h"
 #include "core/ValueFormat.h"
+#include "fw/Module.h"
 
 #include <algorithm>
 

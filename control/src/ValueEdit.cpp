@@ -1,6 +1,7 @@
 #include "ValueEdit.h"
 
 #include "core/EditRules.h"
+#include "fw/MessageLoop.h"
 
 BEGIN_MESSAGE_MAP(CValueEdit, CEdit)
     ON_WM_CHAR()

@@ -1,5 +1,7 @@
 #include "PickerHarness.h"
 
+#include "fw/DataExchange.h"
+
 #include <vector>
 
 namespace picker_tests {

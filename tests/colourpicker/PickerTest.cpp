@@ -4,6 +4,8 @@
 #include "PickerHarness.h"
 #include "Pixels.h"
 
+#include "fw/Exceptions.h"
+
 #include <algorithm>
 
 namespace picker_tests {

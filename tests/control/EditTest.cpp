@@ -3,6 +3,8 @@
 #include "ControlHarness.h"
 #include "Pixels.h"
 
+#include "fw/Dialog.h"
+
 #include <random>
 
 namespace control_tests {

@@ -4,6 +4,8 @@
 #include "GuardedBlock.h"
 #include "QuadrillePages.h"
 
+#include "fw/Print.h"
+
 #include <climits>
 #include <map>
 #include <string>

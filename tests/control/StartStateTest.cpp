@@ -1,6 +1,8 @@
 // Registration, creation and the state every control starts in.
 #include "ControlHarness.h"
 
+#include "fw/Module.h"
+
 namespace control_tests {
 namespace {
 

@@ -4,6 +4,10 @@
 #include "FrameworkTests.h"
 #include "TestWindows.h"
 
+#include "fw/DocTemplate.h"
+#include "fw/Frame.h"
+#include "fw/WinApp.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

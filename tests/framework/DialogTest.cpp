@@ -5,6 +5,12 @@
 #include "ModalDriver.h"
 #include "TestWindows.h"
 
+#include "fw/DC.h"
+#include "fw/DataExchange.h"
+#include "fw/Dialog.h"
+#include "fw/Exceptions.h"
+#include "fw/MessageLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -4,6 +4,10 @@
 #include "Diagnostics.h"
 #include "TestWindows.h"
 
+#include "fw/Controls.h"
+#include "fw/DC.h"
+#include "fw/Gdi.h"
+
 #include <gtest/gtest.h>
 
 using testing_support::CTestFrame;

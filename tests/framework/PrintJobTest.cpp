@@ -4,6 +4,12 @@
 #include "Pixels.h"
 #include "TestWindows.h"
 
+#include "fw/AfxRes.h"
+#include "fw/DocTemplate.h"
+#include "fw/Frame.h"
+#include "fw/Preview.h"
+#include "fw/WinApp.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

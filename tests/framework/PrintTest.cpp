@@ -1,6 +1,6 @@
 // The printing pieces of the layer that need no printer: the stand-in page and the page range
 // a job prints.
-#include "fw/Framework.h"
+#include "fw/Print.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,11 @@
 // the handle map and exception containment.
 #include "TestWindows.h"
 
+#include "fw/Controls.h"
+#include "fw/Dialog.h"
+#include "fw/Exceptions.h"
+#include "fw/MessageLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "TestWindows.h"
 
+#include "fw/MessageLoop.h"
+
 namespace testing_support {
 
 void Pump()

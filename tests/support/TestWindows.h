@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive real windows under a real message loop.
-#include "fw/Framework.h"
+#include "fw/String.h"
+#include "fw/Wnd.h"
 
 #include <functional>
 #include <string>

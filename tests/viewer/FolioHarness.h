@@ -10,6 +10,8 @@
 #include "Resource.h"
 #include "TestWindows.h"
 
+#include "fw/MessageLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

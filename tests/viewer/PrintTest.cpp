@@ -5,6 +5,8 @@
 #include "FolioHarness.h"
 #include "Pixels.h"
 
+#include "fw/Preview.h"
+
 namespace folio_tests {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "ColourPicker.h"
 #include "PickerPreview.h"
 
+#include "fw/DataExchange.h"
+
 #include <cstring>
 
 namespace {

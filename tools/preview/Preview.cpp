@@ -4,6 +4,8 @@
 //   quadrille_preview [STYLE [WIDTH HEIGHT]]   STYLE in hexadecimal
 #include "QuadrilleCtrl.h"
 
+#include "fw/MessageLoop.h"
+
 #include <cstdlib>
 
 namespace {

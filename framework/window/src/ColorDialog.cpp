@@ -1,6 +1,6 @@
 #include "fw/ColorDialog.h"
 
-#include "fw/WinApp.h"
+#include "fw/AppLink.h"
 
 COLORREF CColorDialog::s_customColors[16] = {
     RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),

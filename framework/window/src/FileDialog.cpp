@@ -1,7 +1,7 @@
 #include "fw/FileDialog.h"
 
+#include "fw/AppLink.h"
 #include "fw/Module.h"
-#include "fw/WinApp.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)

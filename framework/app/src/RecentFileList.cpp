@@ -1,4 +1,7 @@
+#include "fw/RecentFileList.h"
+
 #include "fw/AfxRes.h"
+#include "fw/File.h"
 #include "fw/WinApp.h"
 
 CRecentFileList::CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize)

@@ -1,10 +1,10 @@
 #include "fw/Dialog.h"
 
 #include "fw/AfxRes.h"
+#include "fw/AppLink.h"
 #include "fw/Exceptions.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
-#include "fw/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -138,7 +138,7 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    CWinApp* pApp = AfxGetApp();
+    CCmdTarget* pApp = AfxGetAppCmdTarget();
     return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -11,6 +11,13 @@ HINSTANCE AfxGetResourceHandle()
     return AfxGetInstanceHandle();
 }
 
+CString AfxLoadString(UINT nID)
+{
+    char szText[1024] = {};
+    const int nLength = ::LoadStringA(AfxGetResourceHandle(), nID, szText, sizeof(szText));
+    return CString(szText, nLength);
+}
+
 BOOL AfxRegisterClass(WNDCLASSA* pWndClass)
 {
     WNDCLASSA existing;

@@ -3,7 +3,7 @@
 #include "fw/AfxRes.h"
 #include "fw/DC.h"
 #include "fw/Frame.h"
-#include "fw/WinApp.h"
+#include "fw/Module.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 

@@ -20,29 +20,18 @@ END_MESSAGE_MAP()
 
 namespace {
 CWinApp* g_pApp;
-}
+
+// The window layer asks the application object for its main window and hands it the
+// commands its dialogs leave.
+const AFX_APPLINK kAppLink = {
+    [] { return g_pApp ? g_pApp->m_pMainWnd : nullptr; },
+    []() -> CCmdTarget* { return g_pApp; },
+};
+}  // namespace
 
 CWinApp* AfxGetApp()
 {
     return g_pApp;
-}
-
-CWnd* AfxGetMainWnd()
-{
-    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
-}
-
-CString AfxLoadString(UINT nID)
-{
-    char szText[1024] = {};
-    const int nLength = ::LoadStringA(AfxGetResourceHandle(), nID, szText, sizeof(szText));
-    return CString(szText, nLength);
-}
-
-HWND AfxGetDialogOwner()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain && pMain->IsWindow() ? pMain->m_hWnd : ::GetActiveWindow();
 }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType)
@@ -73,14 +62,17 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName)
 {
     m_hInstance = AfxGetInstanceHandle();
     g_pApp = this;
+    AfxSetAppLink(&kAppLink);
 }
 
 CWinApp::~CWinApp()
 {
     for (auto& pTemplate : m_templates)
         pTemplate->CloseAllDocuments();
-    if (g_pApp == this)
+    if (g_pApp == this) {
         g_pApp = nullptr;
+        AfxSetAppLink(nullptr);
+    }
     if (m_hDevMode)
         ::GlobalFree(m_hDevMode);
     if (m_hDevNames)

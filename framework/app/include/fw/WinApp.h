@@ -2,8 +2,10 @@
 // CWinApp: the one application object. It keeps the main window, the document templates,
 // the settings in the registry and the recent-file list, parses and carries out the command
 // line, handles New, Open, the recent files and Exit, and runs the message loop.
+#include "fw/AppLink.h"
 #include "fw/DocTemplate.h"
 #include "fw/Print.h"
+#include "fw/RecentFileList.h"
 
 #include <memory>
 #include <vector>
@@ -17,30 +19,6 @@ public:
 
     ShellCommand m_nShellCommand = FileNew;
     CString m_strFileName;
-};
-
-// The most recently used files, most recent first, kept in a registry section.
-class CRecentFileList {
-public:
-    CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize);
-
-    int GetSize() const { return static_cast<int>(m_names.size()); }
-    const CString& operator[](int nIndex) const { return m_names.at(static_cast<size_t>(nIndex)); }
-    // Puts the file first (by its full path), dropping its older entry and the oldest beyond the size.
-    void Add(LPCTSTR lpszPathName);
-    void Remove(int nIndex);
-    void ReadList();
-    void WriteList() const;
-    // Replaces the menu's recent-file items (from the item being updated on) by the list, or
-    // by one greyed placeholder while the list is empty.
-    void UpdateMenu(CCmdUI* pCmdUI) const;
-
-private:
-    CString m_strSection;
-    CString m_strEntryFormat;
-    int m_nMaxSize;
-    std::vector<CString> m_names;
-    CString m_strOriginal;  // the placeholder item's text
 };
 
 class CWinApp : public CCmdTarget {
@@ -111,15 +89,10 @@ private:
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
 };
 
-// The application object of the program (the last one constructed that still exists).
+// The application object of the program (the last one constructed that still exists); it
+// is the window layer's link to the main window (AfxGetMainWnd) while it exists.
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 // The program's entry: the application's InitInstance, then Run.
 int AfxWinMain(HINSTANCE hInstance, int nCmdShow);
-// A string resource; empty when it does not exist.
-CString AfxLoadString(UINT nID);
-// The window the application's message boxes and common dialogs belong to: the main window,
-// or the active one while there is none.
-HWND AfxGetDialogOwner();
 // A message box with the application's title, owned by the main window.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);

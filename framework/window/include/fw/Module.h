@@ -1,5 +1,7 @@
 #pragma once
 // The module's instance and resource handles, and window-class registration.
+#include "fw/String.h"
+
 #include <windows.h>
 
 HINSTANCE AfxGetInstanceHandle();
@@ -11,3 +13,5 @@ BOOL AfxRegisterClass(WNDCLASSA* pWndClass);
 // cursor, the system colour nBackground (a COLOR_ index) behind it and an icon (or none).
 // Returns the name, or null when the class cannot be registered.
 LPCTSTR AfxRegisterWndClass(LPCTSTR lpszName, UINT nClassStyle, int nBackground, HICON hIcon = nullptr);
+// A string resource; empty when it does not exist.
+CString AfxLoadString(UINT nID);

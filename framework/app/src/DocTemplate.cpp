@@ -1,5 +1,6 @@
 #include "fw/DocTemplate.h"
 
+#include "fw/Module.h"
 #include "fw/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
