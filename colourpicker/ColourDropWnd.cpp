@@ -41,13 +41,7 @@ BEGIN_MESSAGE_MAP(CColourDropWnd, CWnd)
     ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
 
-CColourDropWnd::CColourDropWnd()
-{
-    InitMembers();
-}
-
-CColourDropWnd::CColourDropWnd(CPoint ptTopLeft, COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel,
-                               LPCTSTR lpszMoreLabel)
+CColourDropWnd::CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel)
 {
     InitMembers();
     m_pPicker = pPicker;
@@ -55,7 +49,6 @@ CColourDropWnd::CColourDropWnd(CPoint ptTopLeft, COLORREF colour, CWnd* pPicker,
     m_openColour = m_result = colour;
     m_automaticLabel = lpszAutomaticLabel;
     m_moreLabel = lpszMoreLabel;
-    CreateDropWindow(ptTopLeft);
 }
 
 CColourDropWnd::~CColourDropWnd() = default;  // the font and the palette go with their wrappers
@@ -88,7 +81,7 @@ void CColourDropWnd::InitMembers()
     m_swatchPalette.CreatePalette(pLogPalette);
 }
 
-BOOL CColourDropWnd::CreateDropWindow(CPoint ptTopLeft)
+BOOL CColourDropWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     WNDCLASSA wc = {};
     wc.style = CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW;
@@ -97,12 +90,15 @@ BOOL CColourDropWnd::CreateDropWindow(CPoint ptTopLeft)
     wc.hInstance = AfxGetInstanceHandle();
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
-    if (!AfxRegisterClass(&wc))
-        return FALSE;
+    cs.lpszClass = kClassName;
+    return AfxRegisterClass(&wc);
+}
+
+BOOL CColourDropWnd::CreateDropWindow(CPoint ptTopLeft)
+{
     const CRect rect(ptTopLeft.x, ptTopLeft.y, ptTopLeft.x + 100, ptTopLeft.y + 100);
-    if (!CreateEx(0, kClassName, "", WS_POPUP | WS_VISIBLE, rect, m_pPicker, 0))
+    if (!CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, rect, m_pPicker, 0))
         return FALSE;
-    m_bOwnsItself = true;
     Layout();
     AddTooltips();
     MarkColour(m_openColour);
@@ -112,9 +108,7 @@ BOOL CColourDropWnd::CreateDropWindow(CPoint ptTopLeft)
 
 void CColourDropWnd::PostNcDestroy()
 {
-    // A window that failed to be created leaves the object to whoever made it.
-    if (m_bOwnsItself)
-        delete this;
+    delete this;
 }
 
 ccore::DropBoxes CColourDropWnd::Boxes() const

@@ -151,12 +151,11 @@ BOOL CColourPicker::OnClicked()
     m_dropped = TRUE;
     CRect rect;
     GetWindowRect(&rect);
-    // The palette deletes itself when its window goes; the button keeps no pointer to it.
-    auto* pDrop = new CColourDropWnd(CPoint(rect.left, rect.bottom), GetPickerColour(), this, m_automaticLabel,
-                                     m_moreLabel);
-    if (!pDrop->GetSafeHwnd()) {
+    // The palette deletes itself when its window goes, or when it cannot be made; the button
+    // keeps no pointer to it.
+    auto* pDrop = new CColourDropWnd(GetPickerColour(), this, m_automaticLabel, m_moreLabel);
+    if (!pDrop->CreateDropWindow(CPoint(rect.left, rect.bottom))) {
         // No palette: no arrow left pushed, and nothing to tell the parent.
-        delete pDrop;
         m_dropped = FALSE;
         Invalidate();
         return TRUE;

@@ -41,9 +41,12 @@ using ccore::PaletteEntry;
 // its window is destroyed.
 class CColourDropWnd : public CWnd {
 public:
-    CColourDropWnd(CPoint ptTopLeft, COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel);
-    CColourDropWnd();
+    CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel);
     ~CColourDropWnd() override;
+
+    // Drops the palette down with its top left at ptTopLeft and takes the mouse. A palette
+    // whose window cannot be made has deleted itself, as it does when its window goes.
+    BOOL CreateDropWindow(CPoint ptTopLeft);
 
     void Layout();
     void AddTooltips();
@@ -70,6 +73,7 @@ protected:
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Deletes the object once its window is gone.
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
@@ -96,14 +100,12 @@ protected:
 
 private:
     void InitMembers();
-    BOOL CreateDropWindow(CPoint ptTopLeft);
     ccore::DropBoxes Boxes() const;
     void SendToPicker(UINT nMessage, COLORREF colour) const;
     void DrawColourBox(CDC& dc, int nIndex);
     void DrawTextBox(CDC& dc, int nIndex);
 
     HWND m_hWndPicker = nullptr;  // the button's window, checked before each message to it
-    bool m_bOwnsItself = false;   // the window was made: its destruction deletes the object
     bool m_bEnded = false;        // the choice was reported
 };
 

@@ -161,6 +161,8 @@ protected:
     static constexpr UINT kScrollBarId = 100;
 
     void PreSubclassWindow() override;
+    // The in-place editor while its window exists, else null.
+    CValueEdit* GetEditor() const;
 
     void UpdateDigits();
     // After the block or the style changed: no hover until the pointer moves, the caret on
@@ -300,7 +302,7 @@ protected:
     // Owned children and resources, and the notification window.
     CScrollBar m_wndScrollBar;
     CToolTipCtrl m_wndToolTip;
-    CValueEdit* m_pEdit = {};
+    HWND m_hWndEdit = {};  // the in-place editor's window, by which the editor is found
     HMENU m_hContextMenu = {};
     HWND m_hNotifyWnd = {};
 };

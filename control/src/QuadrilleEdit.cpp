@@ -9,23 +9,11 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
 
 // The grid's editor belongs to its window. The grid ends an edit by destroying the window,
 // often from inside the editor's own key handler; the layer keeps the object alive until that
-// handler has returned, and the object then frees itself and lets its holder know.
+// handler has returned, and the object then frees itself. The grid knows it by its window
+// alone, so an editor whose window went by any hand is simply no longer there.
 class CGridEditor : public CValueEdit {
-public:
-    explicit CGridEditor(CValueEdit** ppHolder) : m_ppHolder(ppHolder) {}
-    // The holder ends the edit itself and is not to be told.
-    void LetGo() { m_ppHolder = nullptr; }
-
 protected:
-    void PostNcDestroy() override
-    {
-        if (m_ppHolder && *m_ppHolder == this)
-            *m_ppHolder = nullptr;
-        delete this;
-    }
-
-private:
-    CValueEdit** m_ppHolder;
+    void PostNcDestroy() override { delete this; }
 };
 
 // The editor's notation for a field kind.
@@ -54,13 +42,17 @@ int BarPartOf(int nAction)
 }
 }  // namespace
 
+CValueEdit* CQuadrilleCtrl::GetEditor() const
+{
+    return static_cast<CValueEdit*>(CWnd::FromHandlePermanent(m_hWndEdit));
+}
+
 BOOL CQuadrilleCtrl::CancelEdit()
 {
-    if (!m_pEdit)
+    CValueEdit* pEdit = GetEditor();
+    m_hWndEdit = nullptr;
+    if (!pEdit)
         return FALSE;
-    auto* pEdit = static_cast<CGridEditor*>(m_pEdit);
-    m_pEdit = nullptr;
-    pEdit->LetGo();
     pEdit->DestroyWindow();  // the editor goes with its window
     return TRUE;
 }
@@ -77,7 +69,7 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
         return;
     auto editable = [&] {
         // An edit of a value the block does not have would be reported to the host as if it did.
-        return m_hWnd && !m_pEdit && m_nEditIndex >= 0 && m_nEditIndex < m_nValueCount &&
+        return m_hWnd && !GetEditor() && m_nEditIndex >= 0 && m_nEditIndex < m_nValueCount &&
                (!(m_dwGridStyle & QCS_READ_ONLY) || nField == QCF_ADDRESS);
     };
     if (!editable())
@@ -94,14 +86,10 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     GetClientRect(&rcClient);
     if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
         return;
-    auto* pEdit = new CGridEditor(&m_pEdit);
-    if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
-        // A window that was made and then failed took its object with it.
-        if (!CWnd::LastCreateWasBound())
-            delete pEdit;
-        return;
-    }
-    m_pEdit = pEdit;
+    auto* pEdit = new CGridEditor;
+    if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId))
+        return;  // the editor has deleted itself
+    m_hWndEdit = pEdit->m_hWnd;
     pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.m_hObject), TRUE);
     for (int i = QEC_EDIT_FG; i <= QEC_ERROR_BG; ++i)
         pEdit->SetEditColor(i, m_crColors[QCC_EDIT_FG + i], i == QEC_ERROR_BG);
@@ -120,7 +108,8 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
 
 BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
 {
-    if (!m_pEdit || !m_pEdit->IsValueInRange())
+    CValueEdit* pEdit = GetEditor();
+    if (!pEdit || !pEdit->IsValueInRange())
         return FALSE;
     // The block or the style may have changed under the editor: a value the block no longer
     // has, or one it may no longer change, is dropped rather than reported.
@@ -129,7 +118,7 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
         CancelEdit();
         return TRUE;
     }
-    if (m_pEdit->IsModified()) {
+    if (pEdit->IsModified()) {
         if (bAddress)
             SetSelection(static_cast<int>(nValue - static_cast<UINT>(m_nOffsetAddress)), -1, TRUE);
         else if (!SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue))) {
@@ -164,7 +153,7 @@ BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
     if (nPart == QCH_NONE || !IsPartShown(nPart))
         return FALSE;
     if (bFromEditor) {
-        if (m_pEdit && m_nEditPart == nPart)
+        if (GetEditor() && m_nEditPart == nPart)
             return FALSE;
         CancelEdit();
     } else {

@@ -99,14 +99,14 @@ void CQuadrilleCtrl::OnLButtonUp(UINT, CPoint)
 void CQuadrilleCtrl::OnLButtonDblClk(UINT, CPoint)
 {
     bool bClosed = false;
-    if (m_pEdit) {
+    if (CValueEdit* pEdit = GetEditor()) {
         if (!IsPointerOverPart()) {
-            m_pEdit->SetFocus();
+            pEdit->SetFocus();
             return;
         }
         const bool bAddressEdit = PartField(m_nEditPart) == QCF_ADDRESS;
         if (!bAddressEdit)
-            CommitEdit(m_pEdit->GetEditValue(), FALSE);
+            CommitEdit(pEdit->GetEditValue(), FALSE);
         CancelEdit();
         bClosed = true;
         if (bAddressEdit)
@@ -188,7 +188,7 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
             SwitchEditField(nAction, FALSE);
             return TRUE;
         }
-        if (!bCtrl && nKey == VK_RETURN && !m_pEdit) {
+        if (!bCtrl && nKey == VK_RETURN && !GetEditor()) {
             m_nEditPart = NextEditField(QCH_ADDRESS);
             m_nEditIndex = m_nSelFirst;
             BeginEdit(-1, -1);

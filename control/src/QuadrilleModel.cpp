@@ -164,7 +164,7 @@ void CQuadrilleCtrl::GetSelection(int& nFirst, int& nLast) const
 
 int CQuadrilleCtrl::GetCurrentIndex() const
 {
-    return qcore::CurrentIndex({ m_pEdit != nullptr, m_nEditPart, m_nEditIndex, m_rcTrack.IsRectEmpty() != FALSE,
+    return qcore::CurrentIndex({ GetEditor() != nullptr, m_nEditPart, m_nEditIndex, m_rcTrack.IsRectEmpty() != FALSE,
                                  m_nHoverPart, m_nHoverIndex, m_nSelFirst });
 }
 
@@ -198,8 +198,9 @@ COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
     const COLORREF crOld = m_crColors[nIndex];
     m_crColors[nIndex] = cr;
     // The editor's colours go to an open editor; the grid itself does not draw them.
-    if (m_pEdit && nIndex >= QCC_EDIT_FG && nIndex <= QCC_ERROR_BG)
-        m_pEdit->SetEditColor(nIndex - QCC_EDIT_FG, cr, bRedraw);
+    CValueEdit* pEdit = GetEditor();
+    if (pEdit && nIndex >= QCC_EDIT_FG && nIndex <= QCC_ERROR_BG)
+        pEdit->SetEditColor(nIndex - QCC_EDIT_FG, cr, bRedraw);
     else if (bRedraw)
         Redraw();
     return crOld;

@@ -391,7 +391,7 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
 {
     // While an editor sits on a bar item, the bar keeps showing what is being edited.
-    const bool bBarEditing = m_pEdit && IsBarPart(m_nEditPart);
+    const bool bBarEditing = GetEditor() && IsBarPart(m_nEditPart);
     if ((!pDC && !m_hWnd) || (nIndex == -1 && bBarEditing))
         return;
     CGivenOrClientDC given(pDC, this);

@@ -83,7 +83,7 @@ public:
     using CQuadrilleCtrl::m_nTipIndex;
     using CQuadrilleCtrl::m_nValueCount;
     using CQuadrilleCtrl::m_pData;
-    using CQuadrilleCtrl::m_pEdit;
+    using CQuadrilleCtrl::GetEditor;
     using CQuadrilleCtrl::m_pReference;
     using CQuadrilleCtrl::m_rcTrack;
     using CQuadrilleCtrl::LayoutGrid;
@@ -100,12 +100,12 @@ public:
     CRect BarRect() const { return Rect(m_geometry.rcBar); }
     CRect ValueAreaRect() const { return Rect(m_geometry.rcValueArea); }
     CRect FieldRect(int nField) const { return Rect(m_geometry.rcField[nField]); }
-    HWND EditorWindow() const { return m_pEdit ? m_pEdit->m_hWnd : nullptr; }
+    HWND EditorWindow() const { return GetEditor() ? GetEditor()->m_hWnd : nullptr; }
     CString EditorText() const
     {
         CString str;
-        if (m_pEdit)
-            m_pEdit->GetWindowText(str);
+        if (CValueEdit* pEdit = GetEditor())
+            pEdit->GetWindowText(str);
         return str;
     }
 

@@ -140,7 +140,7 @@ TEST_F(HostileHostTest, AHostThatDestroysTheWindowInsideANotificationStopsTheCon
         m_host.m_onNotify = nullptr;
         EXPECT_EQ(m_pCtrl->m_hWnd, nullptr) << c.pszName;
         EXPECT_EQ(m_pCtrl->m_nHoverIndex, nHover) << c.pszName;
-        EXPECT_EQ(m_pCtrl->m_pEdit, nullptr) << c.pszName;
+        EXPECT_EQ(m_pCtrl->GetEditor(), nullptr) << c.pszName;
         ASSERT_FALSE(m_host.Notices().empty()) << c.pszName;
         EXPECT_EQ(m_host.Notices().back().nCode, c.nCode) << c.pszName;  // nothing after it
     }
@@ -190,6 +190,24 @@ int EditorWindows(HWND hCtrl)
         nEditors += lstrcmpiA(szClass, "Edit") == 0;
     }
     return nEditors;
+}
+
+TEST_F(HostileHostTest, AnEditorWhoseWindowTheHostDestroysIsGoneFromTheControl)
+{
+    m_pCtrl->SetData(256, m_data, nullptr, FALSE);
+    ArrangeGrid(8, 4);
+    m_pCtrl->SetSelection(3, -1, FALSE);
+    m_pCtrl->BeginEdit(3, QCH_HEX);
+    ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
+    ::DestroyWindow(m_pCtrl->EditorWindow());
+    EXPECT_EQ(m_pCtrl->GetEditor(), nullptr);
+    EXPECT_FALSE(m_pCtrl->CancelEdit());  // nothing left to end
+    // The control goes on as without an editor: the caret moves, Enter opens a new one.
+    PressKey(m_pCtrl->m_hWnd, VK_RIGHT);
+    PressKey(m_pCtrl->m_hWnd, VK_RETURN);
+    ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
+    EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), 1);
+    EXPECT_EQ(m_pCtrl->m_nEditIndex, 4);
 }
 
 void CALLBACK CloseAnyMenu(HWND, UINT, UINT_PTR, DWORD)
@@ -263,8 +281,8 @@ TEST_F(ReentrantHostTest, AHostChangingTheControlInsideTheScrollOfEnterLeavesASo
         PressKey(m_pCtrl->m_hWnd, VK_RETURN);
         m_host.m_onNotify = nullptr;
         EXPECT_TRUE(bChanged) << c.pszName;
-        EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), m_pCtrl->m_pEdit ? 1 : 0) << c.pszName;
-        if (m_pCtrl->m_pEdit) {
+        EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), m_pCtrl->GetEditor() ? 1 : 0) << c.pszName;
+        if (m_pCtrl->GetEditor()) {
             EXPECT_LT(m_pCtrl->m_nEditIndex, m_pCtrl->m_nValueCount) << c.pszName;
             EXPECT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS) << c.pszName;
         }
@@ -292,7 +310,7 @@ TEST_F(ReentrantHostTest, AnEditOfAValueTheBlockLostIsNeverReported)
     m_host.m_onNotify = nullptr;
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 201, 0x7F } };
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);  // reported while 201 existed
-    if (m_pCtrl->m_pEdit) {
+    if (m_pCtrl->GetEditor()) {
         EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
     }
     m_host.Clear();
@@ -325,7 +343,7 @@ TEST_F(ReentrantHostTest, TheHoverOfAnOldBlockDoesNotReachTheNewOne)
     int nFirst = -1, nLast = -1;
     m_pCtrl->GetSelection(nFirst, nLast);
     EXPECT_LT(nLast, 16);
-    if (m_pCtrl->m_pEdit) {
+    if (m_pCtrl->GetEditor()) {
         EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
     }
 }

@@ -93,7 +93,7 @@ protected:
         }
         ASSERT_EQ(m_pCtrl->m_nValueCount, (m_pCtrl->GetGridStyle() & QCS_WORD_DATA) ? m_pCtrl->m_nByteCount / 2
                                                                                  : m_pCtrl->m_nByteCount);
-        ASSERT_TRUE(!m_pCtrl->m_pEdit || ::IsWindow(m_pCtrl->EditorWindow())) << "step " << nStep;
+        ASSERT_TRUE(!m_pCtrl->GetEditor() || ::IsWindow(m_pCtrl->EditorWindow())) << "step " << nStep;
         ASSERT_TRUE(m_pCtrl->m_pReference || !m_pCtrl->m_pData);
     }
 };
@@ -199,8 +199,8 @@ protected:
             ::GetClassNameA(h, szClass, sizeof(szClass));
             nEditors += lstrcmpiA(szClass, "Edit") == 0;
         }
-        ASSERT_EQ(nEditors, m_pCtrl->m_pEdit ? 1 : 0) << "step " << nStep;
-        if (m_pCtrl->m_pEdit) {
+        ASSERT_EQ(nEditors, m_pCtrl->GetEditor() ? 1 : 0) << "step " << nStep;
+        if (m_pCtrl->GetEditor()) {
             ASSERT_LT(m_pCtrl->m_nEditIndex, N) << "step " << nStep;
             ASSERT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS && m_pCtrl->m_nEditPart != QCH_BAR_ADDRESS)
                 << "step " << nStep;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using testing_support::Pump;
@@ -240,6 +242,61 @@ TEST_F(CommandTest, ClosingTheMainFrameDeletesDocumentAndViewAndEndsTheLoop)
     MSG msg = {};
     EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_FALSE(::IsWindow(::FindWindowA(nullptr, "Sample - Test Frame")));
+}
+
+// The parts of a document whose view cannot be made, each counting its deletions.
+int g_nDeleted[3];  // documents, frames, views
+bool g_bFailInCreate;
+
+class CCountedDoc : public CDocument {
+    DECLARE_DYNCREATE(CCountedDoc)
+public:
+    ~CCountedDoc() override { ++g_nDeleted[0]; }
+};
+IMPLEMENT_DYNCREATE(CCountedDoc, CDocument)
+
+class CCountedFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CCountedFrame)
+public:
+    ~CCountedFrame() override { ++g_nDeleted[1]; }
+};
+IMPLEMENT_DYNCREATE(CCountedFrame, CFrameWnd)
+
+// Refused before its window exists, or failing once it does.
+class CFailingView : public CView {
+    DECLARE_DYNCREATE(CFailingView)
+public:
+    ~CFailingView() override { ++g_nDeleted[2]; }
+    void OnDraw(CDC*) override {}
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return g_bFailInCreate && CView::PreCreateWindow(cs); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CFailingView, CView)
+BEGIN_MESSAGE_MAP(CFailingView, CView)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(FailedCreation, ADocumentWhoseViewCannotBeMadeIsReportedAndLeavesNothing)
+{
+    for (const bool bFailInCreate : { false, true }) {
+        g_bFailInCreate = bFailInCreate;
+        std::fill(std::begin(g_nDeleted), std::end(g_nDeleted), 0);
+        const int nWindows = testing_support::ThreadWindowCount();
+        CTestApp app;
+        app.AddDocTemplate(new CSingleDocTemplate(IDR_TEST_FRAME, RUNTIME_CLASS(CCountedDoc), RUNTIME_CLASS(CCountedFrame),
+                                                  RUNTIME_CLASS(CFailingView)));
+        testing_support::CDialogCloser closer;
+        EXPECT_EQ(app.OpenDocumentFile(nullptr), nullptr) << bFailInCreate;
+        EXPECT_EQ(closer.Closed(), 1) << bFailInCreate;
+        EXPECT_STREQ(closer.LastText(), "Failed to create empty document.");
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        for (int nDeleted : g_nDeleted)
+            EXPECT_EQ(nDeleted, 1) << bFailInCreate;
+        EXPECT_EQ(testing_support::ThreadWindowCount(), nWindows) << bFailInCreate;
+    }
 }
 
 TEST(RuntimeClass, DynamicCreationByNameAndKinds)

@@ -171,6 +171,19 @@ TEST(ModalLoop, IdleHandlersRunInsideModalLoops)
     EXPECT_EQ(nIdle, nAfter);  // removed
 }
 
+// A modeless dialog that deletes itself when its window goes, as such dialogs do.
+class CSelfDeletingDialog : public CDialog {
+public:
+    explicit CSelfDeletingDialog(int* pnDeleted) : CDialog(IDD_TEST_DIALOG), m_pnDeleted(pnDeleted) {}
+    ~CSelfDeletingDialog() override { ++*m_pnDeleted; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    int* m_pnDeleted;
+};
+
 TEST(ModelessDialog, LivesUntilDestroyed)
 {
     CTestDialog dlg;
@@ -179,6 +192,14 @@ TEST(ModelessDialog, LivesUntilDestroyed)
     EXPECT_STREQ(EditText(dlg.m_hWnd), "free");  // the base OnInitDialog loaded it
     EXPECT_TRUE(dlg.DestroyWindow());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+    // One without a template ends as one destroyed: a dialog that deletes itself is gone.
+    int nDeleted = 0;
+    EXPECT_FALSE((new CSelfDeletingDialog(&nDeleted))->Create(IDD_TEST_DIALOG + 1));
+    EXPECT_EQ(nDeleted, 1);
+    auto* pDialog = new CSelfDeletingDialog(&nDeleted);
+    ASSERT_TRUE(pDialog->Create(IDD_TEST_DIALOG));
+    pDialog->DestroyWindow();
+    EXPECT_EQ(nDeleted, 2);
 }
 
 TEST(Guard, ExceptionFromOnInitDialogIsReportedOnceAndTheDialogEnds)

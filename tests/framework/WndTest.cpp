@@ -113,15 +113,63 @@ TEST(WndCreate, ObjectIsBoundBeforeTheFirstMessage)
     EXPECT_EQ(wnd.m_nDestroyed, 1);
 }
 
-TEST(WndCreate, FailedCreationLeavesTheObjectUnbound)
+// A window whose creation fails where the test says, and that counts its ends.
+class CFailingWnd : public CWnd {
+public:
+    enum Failure { none, noClass, preCreate, onCreate };
+    explicit CFailingWnd(Failure failure) : m_failure(failure) {}
+    int m_nEnded = 0;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (m_failure == noClass)
+            cs.lpszClass = "NoSuchClass";
+        return m_failure != preCreate && CWnd::PreCreateWindow(cs);
+    }
+
+protected:
+    int OnCreate(LPCREATESTRUCT) { return m_failure == onCreate ? -1 : 0; }
+    void PostNcDestroy() override { ++m_nEnded; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    Failure m_failure;
+};
+
+BEGIN_MESSAGE_MAP(CFailingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(WndCreate, AFailedCreationEndsWithPostNcDestroyAsADestroyedWindowDoes)
 {
-    CWnd wnd;
-    EXPECT_FALSE(wnd.CreateEx(0, "NoSuchClass", "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    struct Case {
+        const char* pszName;
+        CFailingWnd::Failure failure;
+    };
+    const Case cases[] = {
+        { "no such class", CFailingWnd::noClass },
+        { "refused before the window", CFailingWnd::preCreate },
+        { "failed in WM_CREATE", CFailingWnd::onCreate },
+    };
+    const int nWindows = testing_support::ThreadWindowCount();
+    for (const Case& c : cases) {
+        CFailingWnd wnd(c.failure);
+        EXPECT_FALSE(wnd.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0)) << c.pszName;
+        EXPECT_EQ(wnd.m_hWnd, nullptr) << c.pszName;
+        EXPECT_EQ(wnd.m_nEnded, 1) << c.pszName;
+        EXPECT_EQ(testing_support::ThreadWindowCount(), nWindows) << c.pszName;
+    }
     // The next creation still binds.
     CDerivedWnd other;
     ASSERT_TRUE(other.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     EXPECT_TRUE(other.m_bBoundInPreSubclass);
+    // An object that has its window refuses a second one and keeps the first: nothing ends.
+    CFailingWnd made(CFailingWnd::none);
+    ASSERT_TRUE(made.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const HWND hWnd = made.m_hWnd;
+    EXPECT_FALSE(made.CreateEx(0, nullptr, "t", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    EXPECT_EQ(made.m_hWnd, hWnd);
+    EXPECT_EQ(made.m_nEnded, 0);
 }
 
 TEST(WndMessageMap, MostDerivedEntryWinsThenBasesThenDefault)
@@ -345,6 +393,10 @@ TEST(WndLifetime, AnObjectLivesUntilTheHandlersOfItsEndedWindowHaveReturned)
     auto* pWnd = new CSelfEnding(&trail);
     ASSERT_TRUE(pWnd->CreateEx(0, nullptr, "s", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     pWnd->DestroyWindow();
+    EXPECT_EQ(trail, std::vector<CString>{ "deleted" });
+    // One whose window cannot be made goes the same way: its maker only returns.
+    trail.clear();
+    EXPECT_FALSE((new CSelfEnding(&trail))->CreateEx(0, "NoSuchClass", "s", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     EXPECT_EQ(trail, std::vector<CString>{ "deleted" });
 }
 

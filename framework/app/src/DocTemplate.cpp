@@ -52,12 +52,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc)
         return nullptr;
     }
     auto* pFrame = static_cast<CFrameWnd*>(pObject);
-    if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
-        if (!CWnd::LastCreateWasBound())
-            delete pFrame;
-        return nullptr;
-    }
-    return pFrame;
+    // A frame that fails to load has ended with its PostNcDestroy, which deletes it.
+    return pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context) ? pFrame : nullptr;
 }
 
 void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible)

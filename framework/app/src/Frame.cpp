@@ -58,17 +58,23 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 {
     m_strTitle = StringPart(nIDResource, 0);
     LPCTSTR lpszClass = FrameClass(nIDResource);
-    if (!lpszClass)
+    if (!lpszClass) {
+        PostNcDestroy();  // as a failed creation ends
         return FALSE;
-    HMENU hMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    }
+    // The menu is the window's once the window exists; until then it is this owner's.
+    CMenu menu;
+    menu.LoadMenu(nIDResource);
+    const HMENU hMenu = menu.GetSafeHmenu();
     const CRect rcDefault(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 640, CW_USEDEFAULT + 480);
     if (!CreateEx(0, lpszClass, m_strTitle, dwDefaultStyle, rcDefault, pParentWnd, reinterpret_cast<UINT_PTR>(hMenu),
                   pContext)) {
-        // The window is gone, and a frame whose window was made has deleted itself with it.
-        if (hMenu)
-            ::DestroyMenu(hMenu);
+        // The frame has deleted itself. A window that was made destroyed the menu as it went.
+        if (hMenu && !::IsMenu(hMenu))
+            menu.Detach();
         return FALSE;
     }
+    menu.Detach();
     LoadAccelTable(nIDResource);
     return TRUE;
 }
@@ -125,11 +131,9 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
         return FALSE;
     }
     auto* pView = static_cast<CView*>(pObject);
-    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST, pContext)) {
-        if (!LastCreateWasBound())
-            delete pView;  // never met its window, so its PostNcDestroy did not delete it
+    // A view that fails to be created deletes itself in its PostNcDestroy.
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST, pContext))
         return FALSE;
-    }
     SetActiveView(pView);
     return TRUE;
 }
@@ -280,11 +284,8 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
         pDockFrame = new CMiniDockFrameWnd(this, pBar);
         CString strTitle;
         pBar->GetWindowText(strTitle);
-        if (!pDockFrame->Create(strTitle)) {
-            if (!LastCreateWasBound())
-                delete pDockFrame;
-            return;
-        }
+        if (!pDockFrame->Create(strTitle))
+            return;  // the window deletes itself as it goes, a failed creation included
         pBar->m_pDockFrame = pDockFrame;
         ::SetParent(pBar->m_hWnd, pDockFrame->m_hWnd);
         pBar->ChangeBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_FLOATING);

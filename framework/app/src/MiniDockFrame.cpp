@@ -22,7 +22,13 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 BOOL CMiniDockFrameWnd::Create(LPCTSTR lpszTitle)
 {
     // Owned by the frame: above it, and gone with it.
-    return AfxRegisterWndClass(kMiniFrameClass, CS_DBLCLKS, COLOR_BTNFACE) && CreateEx(kExStyle, kMiniFrameClass, lpszTitle, kStyle, CRect(0, 0, 0, 0), m_pFrame, 0);
+    return CreateEx(kExStyle, nullptr, lpszTitle, kStyle, CRect(0, 0, 0, 0), m_pFrame, 0);
+}
+
+BOOL CMiniDockFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.lpszClass = AfxRegisterWndClass(kMiniFrameClass, CS_DBLCLKS, COLOR_BTNFACE);
+    return cs.lpszClass != nullptr;
 }
 
 CRect CMiniDockFrameWnd::WindowRectFor(CSize sizeBar)

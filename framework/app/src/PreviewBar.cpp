@@ -27,14 +27,30 @@ const PreviewButton kButtons[] = {
 };
 }  // namespace
 
+BOOL CPreviewBar::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.lpszClass = AfxRegisterWndClass(kBarClass, 0, COLOR_BTNFACE);
+    return cs.lpszClass != nullptr;
+}
+
 BOOL CPreviewBar::Create(CFrameWnd* pFrame)
 {
-    if (!AfxRegisterWndClass(kBarClass, 0, COLOR_BTNFACE) ||
-        !CreateEx(0, kBarClass, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pFrame,
-                  AFX_IDW_PREVIEW_BAR)) {
+    if (!CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pFrame,
+                  AFX_IDW_PREVIEW_BAR))
+        return FALSE;
+    SetBarStyle(CBRS_TOP);
+    // A bar without all its buttons goes again, as a failed creation does.
+    if (!CreateButtons()) {
+        DestroyWindow();
         return FALSE;
     }
-    SetBarStyle(CBRS_TOP);
+    RegisterWithFrame();
+    Arrange();
+    return TRUE;
+}
+
+bool CPreviewBar::CreateButtons()
+{
     m_hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     CClientDC dc(this);
     CDCSelection font(dc, m_hFont);
@@ -48,17 +64,15 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame)
         const int cx = static_cast<int>(std::max(dc.GetTextExtent(pszWidest).cx, dc.GetTextExtent(button.pszText).cx)) + 16;
         if (!pButton->Create(button.pszText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, cx, m_nButtonHeight),
                              this, button.nID))
-            return FALSE;
+            return false;
         pButton->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont));
         m_buttons.push_back(std::move(pButton));
     }
     if (!m_wndMessage.Create("STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS,
                              CRect(0, 0, 0, 0), this, 0xFFFF))
-        return FALSE;
+        return false;
     m_wndMessage.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont));
-    RegisterWithFrame();
-    Arrange();
-    return TRUE;
+    return true;
 }
 
 void CPreviewBar::SetMessage(LPCTSTR lpszText)

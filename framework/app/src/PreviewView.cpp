@@ -98,27 +98,20 @@ BOOL CPreviewView::Start(CView* pView)
     pPreview->m_page = AfxGetPrintPage(*pPreview->m_pAttribDC);
     if (!pPreview->m_pAttribDC->m_hDC || pPreview->m_page.sizePage.cx <= 0 || pPreview->m_page.sizePage.cy <= 0)
         return FALSE;
-    pView->OnBeginPrinting(pPreview->m_pAttribDC, pInfo);
 
-    if (!pPreview->Create(nullptr, nullptr, WS_CHILD | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 0, 0), pFrame, 0)) {
-        pView->OnEndPrinting(pPreview->m_pAttribDC, pInfo);
-        if (LastCreateWasBound())
-            pPreview.release();  // its window's end has deleted it
+    // From here the preview and its bar belong to their windows, and a failed creation has
+    // deleted them. The view begins printing only once both exist, so a failure leaves
+    // nothing of the job to end.
+    CPreviewView* p = pPreview.release();
+    if (!p->Create(nullptr, nullptr, WS_CHILD | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 0, 0), pFrame, 0))
         return FALSE;
-    }
-    CPreviewView* p = pPreview.release();  // owned by its window from here on
-    p->m_pBar = new CPreviewBar;
-    if (!p->m_pBar->Create(pFrame)) {
-        // A bar that met its window frees itself with it.
-        if (p->m_pBar->m_hWnd)
-            p->m_pBar->DestroyWindow();
-        else if (!LastCreateWasBound())
-            delete p->m_pBar;
-        p->m_pBar = nullptr;
-        pView->OnEndPrinting(p->m_pAttribDC, pInfo);
+    auto* pBar = new CPreviewBar;
+    if (!pBar->Create(pFrame)) {
         p->DestroyWindow();
         return FALSE;
     }
+    p->m_pBar = pBar;
+    pView->OnBeginPrinting(p->m_pAttribDC, pInfo);
 
     // The view steps aside before the menu goes, so the frame's new size never reaches it.
     p->m_pFrame = pFrame;

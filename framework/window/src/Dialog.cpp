@@ -63,11 +63,9 @@ HWND CDialog::CreateFromTemplate(HWND hWndParent)
 {
     // A template that puts the dialog at its owner's corner gets it centred over the owner.
     m_bCenter = TemplateAtOrigin(m_nIDTemplate);
-    // The creation hook binds this object to the dialog window before its first message.
-    BindNextCreatedWindow();
-    HWND hWnd = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), hWndParent, &AfxDlgProc, 0);
-    CancelBindNextCreatedWindow();
-    return hWnd;
+    return CreateBound([nIDTemplate = m_nIDTemplate, hWndParent] {
+        return ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDTemplate), hWndParent, &AfxDlgProc, 0);
+    });
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)

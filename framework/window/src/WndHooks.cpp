@@ -20,14 +20,8 @@ bool IsDispatching(HWND hWnd)
 {
     return std::find(t_dispatching.begin(), t_dispatching.end(), hWnd) != t_dispatching.end();
 }
-thread_local CWnd* t_pWndInit;  // the object whose window CreateEx is creating now
-thread_local bool t_bLastCreateBound;
+thread_local CWnd* t_pWndInit;  // the object whose window is being created now
 }  // namespace
-
-bool CWnd::LastCreateWasBound()
-{
-    return t_bLastCreateBound;
-}
 
 LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -45,16 +39,20 @@ LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }
 
-void CWnd::BindNextCreatedWindow()
+HWND CWnd::CreateBound(const std::function<HWND()>& fnCreate)
 {
     if (!t_hCbtHook)
         t_hCbtHook = ::SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
     t_pWndInit = this;
-}
-
-void CWnd::CancelBindNextCreatedWindow()
-{
+    HWND hWnd = fnCreate();
+    // The hook takes the object when it binds it; creations nested inside this one (children
+    // made in WM_CREATE) have given it back by now.
+    const bool bBound = t_pWndInit != this;
     t_pWndInit = nullptr;
+    if (bBound)
+        return hWnd;  // null when the window went during its creation: its end ran PostNcDestroy
+    PostNcDestroy();  // never met a window: it ends as if one had gone
+    return nullptr;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
@@ -75,17 +73,15 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     cs.hMenu = reinterpret_cast<HMENU>(nIDorHMenu);
     cs.hInstance = AfxGetInstanceHandle();
     cs.lpCreateParams = lpParam;
-    t_bLastCreateBound = false;
-    if (!PreCreateWindow(cs))
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
         return FALSE;
-
-    BindNextCreatedWindow();
-    HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
-                                  cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    t_bLastCreateBound = t_pWndInit == nullptr;  // the hook takes the object when it binds it
-    CancelBindNextCreatedWindow();
-    // A window whose creation failed after it was bound has been unbound again at WM_NCDESTROY.
-    return hWnd != nullptr && m_hWnd == hWnd;
+    }
+    // Nothing of this object is touched once the creation has failed: it may be gone.
+    return CreateBound([&cs] {
+        return ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                                 cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    }) != nullptr;
 }
 
 CDispatchScope::CDispatchScope(HWND hWnd) : m_hWnd(hWnd)

@@ -104,7 +104,9 @@ private:
 class CMiniDockFrameWnd : public CWnd {
 public:
     CMiniDockFrameWnd(CFrameWnd* pFrame, CControlBar* pBar) : m_pFrame(pFrame), m_pBar(pBar) {}
+    // A window that cannot be made ends with PostNcDestroy, which deletes the object.
     BOOL Create(LPCTSTR lpszTitle);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Sizes the window round the bar's floating size, with its top left at ptScreen.
     void PlaceAround(CPoint ptScreen);
     // The window's rectangle round a bar of that size, at 0,0 for the bar's top left.

@@ -17,6 +17,8 @@ class CFrameWnd : public CWnd {
 public:
     CFrameWnd() = default;
 
+    // Creates the frame with the menu, icon and title of resource nIDResource and then loads
+    // its accelerators. A frame that cannot be made ends with PostNcDestroy, which deletes it.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
     // Accelerators this frame applies to the messages of its own windows.

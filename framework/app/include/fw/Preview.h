@@ -15,6 +15,7 @@
 class CPreviewBar : public CControlBar {
     DECLARE_DYNAMIC(CPreviewBar)
 public:
+    // A bar that cannot be made whole ends with PostNcDestroy, which deletes it.
     BOOL Create(CFrameWnd* pFrame);
     // The text beside the buttons: the pages shown and the printer they are laid out for.
     void SetMessage(LPCTSTR lpszText);
@@ -26,11 +27,13 @@ public:
 protected:
     // The buttons' commands go to the frame, which routes them to the preview.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool CreateButtons();
     void Arrange();
     int BarWidth() const;
     // Where the buttons end, placing them in their row when bMove.

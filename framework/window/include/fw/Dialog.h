@@ -15,7 +15,8 @@ public:
     // Shows the dialog modally; returns the code given to EndDialog, or -1 when the dialog
     // could not be created, failed to initialise, or was destroyed without EndDialog.
     virtual INT_PTR DoModal();
-    // Creates the dialog modeless; it lives until DestroyWindow.
+    // Creates the dialog modeless; it lives until DestroyWindow. A creation that fails ends
+    // with PostNcDestroy, as CWnd::Create does.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 

@@ -7,6 +7,8 @@
 #include "fw/Menu.h"
 #include "fw/String.h"
 
+#include <functional>
+
 class CFont;
 
 class CWnd : public CCmdTarget {
@@ -29,15 +31,15 @@ public:
     operator HWND() const { return GetSafeHwnd(); }
 
     // Creation: PreCreateWindow may adjust the parameters; the object is attached and
-    // PreSubclassWindow has run before the window receives WM_NCCREATE.
+    // PreSubclassWindow has run before the window receives WM_NCCREATE. A creation that fails
+    // ends with PostNcDestroy, as a destroyed window does, whether the window was never made
+    // or went during its creation: an object that deletes itself there is gone, and the
+    // caller only returns. An object that has its window already refuses (FALSE) and keeps it.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT_PTR nIDorHMenu, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
-    // After a failed Create or CreateEx: whether the object had been bound to the window
-    // (whose destruction then ran PostNcDestroy) or never met one.
-    static bool LastCreateWasBound();
 
     // Binds the object to an existing window and routes its messages through the object.
     BOOL SubclassWindow(HWND hWnd);
@@ -136,10 +138,11 @@ public:
     }
 
 protected:
-    // Binds this object to the next window the thread creates (for windows that another API
-    // creates, such as dialogs); the cancel undoes a binding that did not happen.
-    void BindNextCreatedWindow();
-    static void CancelBindNextCreatedWindow();
+    // Runs fnCreate (CreateWindowEx, or another API that makes a window, such as a dialog's)
+    // with this object bound to the first window it makes, before that window's first
+    // message. Returns the window; null when the creation failed, which has ended with
+    // PostNcDestroy, so that this object may be gone.
+    HWND CreateBound(const std::function<HWND()>& fnCreate);
 
     // Hands a notification of child hWndChild back to the child's object first.
     BOOL ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
