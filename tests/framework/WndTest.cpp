@@ -323,6 +323,30 @@ TEST(MessageLoop, PreTranslateWalksFromTheTargetUpToTheTopLevelWindow)
     const std::vector<CString> want = { "child", "child", "top", "child", "top" };
     EXPECT_EQ(trail, want);
     EXPECT_EQ(child.m_nDispatched, 1);
+
+    // A window that holds the mouse capture sees a key first, wherever it goes; on the way
+    // anyway, it sees it once.
+    struct Case {
+        const char* pszName;
+        CTranslating* pCapture;
+        UINT nKey;
+        std::vector<CString> want;
+    };
+    const Case cases[] = {
+        { "the capture consumes", &owner, VK_SPACE, { "owner" } },
+        { "the capture lets it go on", &owner, VK_TAB, { "owner", "child", "top" } },
+        { "the capture on the way", &top, VK_TAB, { "child", "top" } },
+        { "no capture", nullptr, VK_TAB, { "child", "top" } },
+    };
+    owner.m_nConsume = VK_SPACE;
+    for (const Case& c : cases) {
+        trail.clear();
+        if (c.pCapture)
+            c.pCapture->SetCapture();
+        testing_support::PostAndPump(child.m_hWnd, WM_KEYDOWN, c.nKey, 0);
+        ::ReleaseCapture();
+        EXPECT_EQ(trail, c.want) << c.pszName;
+    }
 }
 
 // A window that frees itself when its window ends and ends its window from its own handlers,

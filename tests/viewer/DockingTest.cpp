@@ -31,20 +31,22 @@ protected:
         const CRect rc = ScreenRect(Bar());
         return Bar().IsHorz() ? CPoint(rc.left + 3, rc.CenterPoint().y) : CPoint(rc.CenterPoint().x, rc.top + 3);
     }
+    // Mouse input for the bar at a point of the screen, posted as the capture delivers it.
+    void PostToBar(UINT message, CPoint ptScreen)
+    {
+        CPoint pt = ptScreen;
+        Bar().ScreenToClient(&pt);
+        ::PostMessageA(Bar().m_hWnd, message, 0, MAKELPARAM(pt.x, pt.y));
+    }
     // Presses on hDown at ptFrom (the non-client hit nHit) and drags to ptTo, as posted input.
     void Drag(HWND hDown, UINT nHit, CPoint ptFrom, CPoint ptTo, bool bEscape = false)
     {
         ::PostMessageA(hDown, WM_NCLBUTTONDOWN, nHit, MAKELPARAM(ptFrom.x, ptFrom.y));
-        auto post = [this](UINT message, CPoint ptScreen) {
-            CPoint pt = ptScreen;
-            Bar().ScreenToClient(&pt);
-            ::PostMessageA(Bar().m_hWnd, message, 0, MAKELPARAM(pt.x, pt.y));
-        };
-        post(WM_MOUSEMOVE, CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
-        post(WM_MOUSEMOVE, ptTo);
+        PostToBar(WM_MOUSEMOVE, CPoint((ptFrom.x + ptTo.x) / 2, (ptFrom.y + ptTo.y) / 2));
+        PostToBar(WM_MOUSEMOVE, ptTo);
         if (bEscape)
             ::PostMessageA(Bar().m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
-        post(WM_LBUTTONUP, ptTo);
+        PostToBar(WM_LBUTTONUP, ptTo);
         Pump();
     }
     // The view fills what the docked bars and the status bar leave of the client area.
@@ -66,6 +68,12 @@ protected:
         EXPECT_EQ(ScreenRect(*m_pView), rcArea);
     }
     bool ToolbarChecked() { return (MenuState(ID_VIEW_TOOLBAR) & MF_CHECKED) != 0; }
+    int Caret() const
+    {
+        int nFirst = 0, nLast = 0;
+        m_pGrid->GetSelection(nFirst, nLast);
+        return nFirst;
+    }
 };
 
 TEST_F(DockingTest, DockedOnEachSideTheBarLiesAlongItAndTheViewFollows)
@@ -180,6 +188,48 @@ TEST_F(DockingTest, TheGripperDragsTheBarToAnEdgeOrOutIntoAWindow)
     EXPECT_FALSE(Bar().IsFloating());
     EXPECT_EQ(Bar().GetBarStyle() & CBRS_ALIGN_ANY, static_cast<DWORD>(CBRS_ALIGN_TOP));
     ExpectViewBetweenTheBars();
+}
+
+TEST_F(DockingTest, TheDragGoesOnInTheOneMessageLoopAndEndsWhereTheBarLosesTheCapture)
+{
+    const CRect rcClient = ClientOnScreen();
+    const CPoint ptLeft(rcClient.left + 5, rcClient.CenterPoint().y);
+    struct Case {
+        const char* pszName;
+        std::function<void()> end;
+        DWORD dwSide;  // where the bar is afterwards
+    };
+    const Case cases[] = {
+        // The key goes to the grid, which has the focus; the bar, holding the capture, sees it first.
+        { "Escape", [this] { ::PostMessageA(m_pGrid->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1); }, CBRS_ALIGN_TOP },
+        { "a right click", [&] { PostToBar(WM_RBUTTONDOWN, ptLeft); }, CBRS_ALIGN_TOP },
+        { "the capture taken", [this] { ::SetCapture(m_pView->m_hWnd); }, CBRS_ALIGN_TOP },
+        { "the release", [&] { PostToBar(WM_LBUTTONUP, ptLeft); }, CBRS_ALIGN_LEFT },
+    };
+    for (const Case& c : cases) {
+        m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_TOP);
+        m_pGrid->SetFocus();
+        ::PostMessageA(Bar().m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(Gripper().x, Gripper().y));
+        PostToBar(WM_MOUSEMOVE, ptLeft);
+        Pump();  // comes back: the drag holds no loop of its own
+        EXPECT_TRUE(Bar().IsDragging()) << c.pszName;
+        EXPECT_EQ(::GetCapture(), Bar().m_hWnd) << c.pszName;
+        // Keys other than Escape are the drag's meanwhile, and reach nothing else.
+        ::PostMessageA(m_pGrid->m_hWnd, WM_KEYDOWN, VK_RIGHT, 1);
+        Pump();
+        EXPECT_EQ(Caret(), 0) << c.pszName;
+        c.end();
+        Pump();
+        EXPECT_FALSE(Bar().IsDragging()) << c.pszName;
+        EXPECT_EQ(Bar().GetBarStyle() & CBRS_ALIGN_ANY, c.dwSide) << c.pszName;
+        EXPECT_FALSE(Bar().IsFloating()) << c.pszName;
+        ::ReleaseCapture();
+        ExpectViewBetweenTheBars();
+    }
+    // Outside a drag the same key moves the caret.
+    ::PostMessageA(m_pGrid->m_hWnd, WM_KEYDOWN, VK_RIGHT, 1);
+    Pump();
+    EXPECT_EQ(Caret(), 1);
 }
 
 TEST_F(DockingTest, DoubleClicksFloatAndDockAgainWhereTheBarWas)

@@ -1,8 +1,11 @@
-// What every bar has: its place in the frame's list, and the gripper with which a docked bar
-// is dragged to another side or out into a window of its own.
+// What every bar has: its place in the frame's list, the gripper with which a docked bar is
+// dragged to another side or out into a window of its own, and the drag itself, which runs
+// on the mouse capture while the one message loop goes on.
 #include "fw/ControlBars.h"
 
+#include "fw/DC.h"
 #include "fw/Frame.h"
+#include "fw/MessageLoop.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +18,10 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_MESSAGE(WM_CAPTURECHANGED, &CControlBar::OnCaptureChanged)
 END_MESSAGE_MAP()
 
 CControlBar::~CControlBar()
@@ -77,16 +84,12 @@ void CControlBar::OnNcPaint()
         return;
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    HDC hDC = ::GetWindowDC(m_hWnd);
-    CDC dc;
-    dc.Attach(hDC);
+    CWindowDC dc(this);
     const CRect rcGripper = GripperRect(rcWindow, IsHorz(), kGripper);
     dc.FillSolidRect(rcGripper, ::GetSysColor(COLOR_BTNFACE));
     // One raised ridge along the bar's thickness.
     CRect rcRidge = IsHorz() ? CRect(3, 3, 6, rcGripper.bottom - 3) : CRect(3, 3, rcGripper.right - 3, 6);
     dc.DrawEdge(rcRidge, BDR_RAISEDINNER, BF_RECT);
-    dc.Detach();
-    ::ReleaseDC(m_hWnd, hDC);
 }
 
 LRESULT CControlBar::OnNcHitTest(CPoint point)
@@ -106,7 +109,7 @@ void CControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     // The system would move the child window itself on its caption: the bar does its own.
     if (nHitTest == HTCAPTION && HasGripper())
-        TrackDrag(point);
+        BeginDrag(point);
     else
         Default();
 }
@@ -119,78 +122,97 @@ void CControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
         Default();
 }
 
-void CControlBar::TrackDrag(CPoint ptScreen)
+void CControlBar::BeginDrag(CPoint ptScreen)
 {
-    if (!m_pFrame)
+    if (!m_pFrame || m_pDrag)
         return;
     CRect rcStart;
     (m_pDockFrame ? static_cast<CWnd*>(m_pDockFrame) : this)->GetWindowRect(&rcStart);
-    const CPoint ptGrab(ptScreen.x - rcStart.left, ptScreen.y - rcStart.top);
-    // Messages dispatched during the drag may end the bar's window (and its frame with it).
-    const HWND hBar = m_hWnd;
+    m_pDrag = std::make_unique<DragState>();
+    m_pDrag->ptStart = ptScreen;
+    m_pDrag->ptGrab = CPoint(ptScreen.x - rcStart.left, ptScreen.y - rcStart.top);
+    m_pDrag->target = { 0, CRect() };
+    m_pDrag->bMoved = m_pDrag->bDrop = false;
     SetCapture();
+}
 
-    // The outline of where the bar would go, drawn on the screen and taken away again.
-    CRect rcShown;
-    auto showOutline = [&rcShown](const CRect& rc) {
-        HDC hScreen = ::GetDC(nullptr);
-        if (!rcShown.IsRectEmpty())
-            ::DrawFocusRect(hScreen, &rcShown);
-        rcShown = rc;
-        if (!rcShown.IsRectEmpty())
-            ::DrawFocusRect(hScreen, &rcShown);
-        ::ReleaseDC(nullptr, hScreen);
-    };
-    CFrameWnd::CDockTarget target = {};
-    bool bMoved = false, bDone = false, bCancelled = false;
-    while (!bDone && !bCancelled) {
-        MSG msg;
-        if (!::GetMessageA(&msg, nullptr, 0, 0)) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            bCancelled = true;
-            break;
-        }
-        if (::GetCapture() != hBar) {
-            bCancelled = true;  // someone else took the mouse
-            ::DispatchMessageA(&msg);
-            break;
-        }
-        switch (msg.message) {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONUP: {
-            POINT pt = { static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)) };
-            ::ClientToScreen(msg.hwnd, &pt);
-            if (!bMoved && std::abs(pt.x - ptScreen.x) < ::GetSystemMetrics(SM_CXDRAG) &&
-                std::abs(pt.y - ptScreen.y) < ::GetSystemMetrics(SM_CYDRAG)) {
-                bDone = msg.message == WM_LBUTTONUP;  // a click without a drag moves nothing
-                break;
-            }
-            bMoved = true;
-            target = m_pFrame->DockTargetAt(this, CPoint(pt), ptGrab, ::GetKeyState(VK_CONTROL) < 0);
-            showOutline(target.rcOutline);
-            bDone = msg.message == WM_LBUTTONUP;
-            break;
-        }
-        case WM_KEYDOWN:
-            if (msg.wParam == VK_ESCAPE)
-                bCancelled = true;
-            break;
-        case WM_RBUTTONDOWN:
-            bCancelled = true;
-            break;
-        default:
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-            break;
-        }
+void CControlBar::DragTo(CPoint ptClient, bool bRelease)
+{
+    DragState& drag = *m_pDrag;
+    CPoint pt = ptClient;
+    ClientToScreen(&pt);
+    // Within the system's drag distance of the press nothing moves yet: a click is no drag.
+    const bool bNear = std::abs(pt.x - drag.ptStart.x) < ::GetSystemMetrics(SM_CXDRAG) &&
+                       std::abs(pt.y - drag.ptStart.y) < ::GetSystemMetrics(SM_CYDRAG);
+    if (drag.bMoved || !bNear) {
+        drag.bMoved = true;
+        drag.target = m_pFrame->DockTargetAt(this, pt, drag.ptGrab, AfxIsKeyDown(VK_CONTROL));
+        ShowDragOutline(drag.target.rcOutline);
     }
-    showOutline(CRect());
-    if (::GetCapture() == hBar)
+    if (bRelease) {
+        drag.bDrop = drag.bMoved;
         ::ReleaseCapture();
-    if (bCancelled || !bMoved || !::IsWindow(hBar))
-        return;
-    if (target.dwSide)
-        m_pFrame->DockControlBar(this, CFrameWnd::DockBarIdOf(target.dwSide));
+    }
+}
+
+void CControlBar::ShowDragOutline(const CRect& rc)
+{
+    // Drawn over everything on the screen, and taken away by drawing it again.
+    CWindowDC dcScreen(nullptr);
+    CRect& rcShown = m_pDrag->rcShown;
+    if (!rcShown.IsRectEmpty())
+        dcScreen.DrawFocusRect(rcShown);
+    rcShown = rc;
+    if (!rcShown.IsRectEmpty())
+        dcScreen.DrawFocusRect(rcShown);
+}
+
+void CControlBar::OnMouseMove(UINT, CPoint point)
+{
+    if (m_pDrag)
+        DragTo(point, false);
     else
-        m_pFrame->FloatControlBar(this, target.rcOutline.TopLeft());
+        Default();
+}
+
+void CControlBar::OnLButtonUp(UINT, CPoint point)
+{
+    if (m_pDrag)
+        DragTo(point, true);
+    else
+        Default();
+}
+
+void CControlBar::OnRButtonDown(UINT, CPoint)
+{
+    if (m_pDrag)
+        ::ReleaseCapture();  // the drag ends where it began
+    else
+        Default();
+}
+
+BOOL CControlBar::PreTranslateMessage(MSG* pMsg)
+{
+    // The bar holds the capture while it is dragged, so it sees the keys first, wherever the
+    // focus is: Escape ends the drag where it began, the other keys do nothing meanwhile.
+    if (!m_pDrag || pMsg->message != WM_KEYDOWN)
+        return CWnd::PreTranslateMessage(pMsg);
+    if (pMsg->wParam == VK_ESCAPE)
+        ::ReleaseCapture();
+    return TRUE;
+}
+
+LRESULT CControlBar::OnCaptureChanged(WPARAM, LPARAM)
+{
+    // The one end of every drag: a release, Escape, a right click, or the capture taken away.
+    const LRESULT lResult = Default();
+    if (!m_pDrag)
+        return lResult;
+    ShowDragOutline(CRect());
+    const std::unique_ptr<DragState> pDrag = std::move(m_pDrag);
+    if (pDrag->bDrop && pDrag->target.dwSide)
+        m_pFrame->DockControlBar(this, CFrameWnd::DockBarIdOf(pDrag->target.dwSide));
+    else if (pDrag->bDrop)
+        m_pFrame->FloatControlBar(this, pDrag->target.rcOutline.TopLeft());
+    return lResult;
 }

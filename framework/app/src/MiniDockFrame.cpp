@@ -1,6 +1,7 @@
 // The tool window of a floating bar.
-#include "fw/ControlBars.h"
+#include "fw/Docking.h"
 
+#include "fw/ControlBars.h"
 #include "fw/Frame.h"
 #include "fw/Module.h"
 
@@ -55,7 +56,7 @@ void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     // Dragged by its caption it may dock again.
     if (nHitTest == HTCAPTION)
-        m_pBar->TrackDrag(point);
+        m_pBar->BeginDrag(point);
     else
         Default();
 }

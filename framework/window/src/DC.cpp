@@ -11,9 +11,8 @@ thread_local TempMap<HDC, CDC> t_temporaryDCs;
 
 int AfxGetScreenDpi(int nIndex)
 {
-    HDC hDC = ::GetDC(nullptr);
-    const int nDpi = ::GetDeviceCaps(hDC, nIndex);
-    ::ReleaseDC(nullptr, hDC);
+    CWindowDC dcScreen(nullptr);
+    const int nDpi = dcScreen.GetDeviceCaps(nIndex);
     return nDpi > 0 ? nDpi : 96;
 }
 
@@ -156,6 +155,16 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
 }
 
 CClientDC::~CClientDC()
+{
+    ::ReleaseDC(m_hWnd, Detach());
+}
+
+CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+{
+    Attach(::GetWindowDC(m_hWnd));
+}
+
+CWindowDC::~CWindowDC()
 {
     ::ReleaseDC(m_hWnd, Detach());
 }

@@ -1,5 +1,6 @@
 #include "fw/Gdi.h"
 
+#include "fw/DC.h"
 #include "fw/Module.h"
 
 #include <cstring>
@@ -38,14 +39,11 @@ BOOL CGdiObject::Replace(HGDIOBJ hNew)
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, HDC hDC)
 {
-    HDC hScreen = hDC ? hDC : ::GetDC(nullptr);
     LOGFONTA lf = {};
     // nPointSize is in tenths of a point.
-    lf.lfHeight = -::MulDiv(nPointSize, ::GetDeviceCaps(hScreen, LOGPIXELSY), 720);
+    lf.lfHeight = -::MulDiv(nPointSize, hDC ? ::GetDeviceCaps(hDC, LOGPIXELSY) : AfxGetScreenDpi(LOGPIXELSY), 720);
     lf.lfCharSet = DEFAULT_CHARSET;
     lstrcpynA(lf.lfFaceName, lpszFaceName ? lpszFaceName : "", LF_FACESIZE);
-    if (!hDC)
-        ::ReleaseDC(nullptr, hScreen);
     return CreateFontIndirect(&lf);
 }
 

@@ -119,15 +119,29 @@ BOOL CWnd::PreTranslateMessage(MSG*)
     return FALSE;
 }
 
+namespace {
+BOOL PreTranslateIn(HWND hWnd, MSG* pMsg)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd)
+        return FALSE;
+    CDispatchScope scope(hWnd);
+    return pWnd->PreTranslateMessage(pMsg);
+}
+}  // namespace
+
 BOOL CWnd::WalkPreTranslateTree(MSG* pMsg)
 {
+    // A window that holds the mouse capture is in a mode (a drag, say) that keys may end: it
+    // sees them first, wherever the focus is, unless they come its way anyway.
+    HWND hCapture = ::GetCapture();
+    if (hCapture && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && hCapture != pMsg->hwnd &&
+        !::IsChild(hCapture, pMsg->hwnd) && PreTranslateIn(hCapture, pMsg))
+        return TRUE;
     HWND hRoot = ::GetAncestor(pMsg->hwnd, GA_ROOT);
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
-        if (CWnd* pWnd = FromHandlePermanent(hWnd)) {
-            CDispatchScope scope(hWnd);
-            if (pWnd->PreTranslateMessage(pMsg))
-                return TRUE;
-        }
+        if (PreTranslateIn(hWnd, pMsg))
+            return TRUE;
         if (hWnd == hRoot)
             break;
     }

@@ -4,11 +4,13 @@
 // them out, shows their prompts and tool tips, and updates their buttons and panes from the
 // command handlers when the message loop is idle.
 #include "fw/CmdUI.h"
+#include "fw/Docking.h"
 #include "fw/Gdi.h"
 #include "fw/Wnd.h"
 
 #include <commctrl.h>
 
+#include <memory>
 #include <vector>
 
 class CFrameWnd;
@@ -38,8 +40,6 @@ class CFrameWnd;
 #define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 #define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
 
-class CMiniDockFrameWnd;
-
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
@@ -55,10 +55,13 @@ public:
     BOOL IsFloating() const { return m_pDockFrame != nullptr; }
     CMiniDockFrameWnd* GetDockingFrame() const { return m_pDockFrame; }
     BOOL IsHorz() const { return IsFloating() || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
-    // Drags the bar from ptScreen until the button is released: near a side of the frame
-    // that allows it, the bar docks there; elsewhere, or with Ctrl held, it floats.
-    // Escape or a right click leaves it where it was.
-    void TrackDrag(CPoint ptScreen);
+    // Starts dragging the bar from ptScreen, on the mouse capture, in the one message loop:
+    // the outline shows where the bar would go, and the release puts it there (near a side
+    // of the frame that allows it, docked; elsewhere, or with Ctrl held, floating). Escape or
+    // a right click leaves it where it was. Every drag ends where the bar loses the capture.
+    void BeginDrag(CPoint ptScreen);
+    BOOL IsDragging() const { return m_pDrag != nullptr; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The bar's size along its edge (the stretched dimension is filled by the frame); bHorz
     // for a bar along the top or bottom, or floating. bStretch FALSE asks for the bar's own
@@ -81,6 +84,10 @@ protected:
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     // Takes the bar bits out of dwStyle into m_dwStyle; the rest is the window's style.
@@ -94,35 +101,24 @@ protected:
 private:
     friend class CFrameWnd;
     friend class CMiniDockFrameWnd;
+    // A drag under way: where it started, where the bar would go now, what is shown.
+    struct DragState {
+        CPoint ptStart;      // the press, on the screen
+        CPoint ptGrab;       // the press from the dragged window's top left
+        CDockTarget target;  // where the bar goes on release
+        CRect rcShown;       // the outline drawn on the screen now
+        bool bMoved;         // past the system's drag distance
+        bool bDrop;          // released: the bar goes to the target as the drag ends
+    };
+    // The pointer at ptClient (this window's coordinates) during the drag; a release ends it.
+    void DragTo(CPoint ptClient, bool bRelease);
+    // Draws the outline at rc (empty: none) in place of the one shown.
+    void ShowDragOutline(const CRect& rc);
+
     CFrameWnd* m_pFrame = nullptr;
     CMiniDockFrameWnd* m_pDockFrame = nullptr;  // while floating
     DWORD m_dwDockedSide = CBRS_ALIGN_TOP;      // the side it was docked on last
-};
-
-// The small tool window a floating bar lives in. Double-clicking its caption docks the bar
-// where it was docked last; dragging the caption can dock it too; closing it hides the bar.
-class CMiniDockFrameWnd : public CWnd {
-public:
-    CMiniDockFrameWnd(CFrameWnd* pFrame, CControlBar* pBar) : m_pFrame(pFrame), m_pBar(pBar) {}
-    // A window that cannot be made ends with PostNcDestroy, which deletes the object.
-    BOOL Create(LPCTSTR lpszTitle);
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    // Sizes the window round the bar's floating size, with its top left at ptScreen.
-    void PlaceAround(CPoint ptScreen);
-    // The window's rectangle round a bar of that size, at 0,0 for the bar's top left.
-    static CRect WindowRectFor(CSize sizeBar);
-
-protected:
-    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
-    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
-    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
-    afx_msg void OnClose();
-    void PostNcDestroy() override;
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CFrameWnd* m_pFrame;
-    CControlBar* m_pBar;
+    std::unique_ptr<DragState> m_pDrag;
 };
 
 class CToolBar : public CControlBar {

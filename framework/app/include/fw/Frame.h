@@ -47,12 +47,7 @@ public:
     // Floats the bar in a tool window of its own with its top left at ptScreen.
     void FloatControlBar(CControlBar* pBar, CPoint ptScreen);
     // Where a bar dragged to ptScreen, held at ptGrab from its top left, would go: a side
-    // (CBRS_ALIGN_...) near that edge of the client area, or 0 to float; and its outline
-    // there, on the screen.
-    struct CDockTarget {
-        DWORD dwSide;
-        CRect rcOutline;
-    };
+    // near that edge of the client area, or floating.
     CDockTarget DockTargetAt(const CControlBar* pBar, CPoint ptScreen, CPoint ptGrab, BOOL bFloatOnly) const;
     static UINT DockBarIdOf(DWORD dwSide);
 

@@ -155,11 +155,22 @@ private:
     HWND m_hWnd;
 };
 
-// A DC of a window's client area, released at the end.
+// A DC of a window's client area (of the whole screen for no window), released at the end.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* pWnd);
     ~CClientDC() override;
+
+private:
+    HWND m_hWnd;
+};
+
+// A DC of a whole window, its non-client area included (of the whole screen for no window),
+// released at the end.
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(CWnd* pWnd);
+    ~CWindowDC() override;
 
 private:
     HWND m_hWnd;

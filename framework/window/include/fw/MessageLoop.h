@@ -2,7 +2,8 @@
 // The one message loop of the layer, used by the application, modal dialogs, menus and tests.
 // Every queued message goes through PreTranslateMessage of its window and each parent up to
 // the top-level window (where a frame applies its accelerators), then translation and
-// dispatch. When the queue has emptied after a message, the idle handlers run and the
+// dispatch; a key goes first to the window that holds the mouse capture, if any, so that a
+// drag on the capture needs no loop of its own. When the queue has emptied after a message, the idle handlers run and the
 // temporary objects made by FromHandle are freed, in modal loops as in the outer one.
 #include <windows.h>
 

@@ -65,7 +65,8 @@ public:
     // The default handling of the message being handled now.
     LRESULT Default();
 
-    // Walks PreTranslateMessage from the message's window up through its parents to the top-level window.
+    // Walks PreTranslateMessage from the message's window up through its parents to the
+    // top-level window. A key goes to the window holding the mouse capture first.
     static BOOL WalkPreTranslateTree(MSG* pMsg);
 
     // Window operations.
