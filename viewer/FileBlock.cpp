@@ -36,6 +36,16 @@ CString CFileBlockException::GetErrorMessage() const
     return strMessage;
 }
 
+CFileBlock StartBlock()
+{
+    CFileBlock block;
+    block.nSize = 256;
+    block.pBytes = std::make_unique<BYTE[]>(256);
+    for (int i = 0; i < 256; ++i)
+        block.pBytes[i] = static_cast<BYTE>(i);
+    return block;
+}
+
 CFileBlock ReadFileBlock(LPCTSTR lpszPathName)
 {
     CFile file(lpszPathName, CFile::modeRead | CFile::shareCompat);

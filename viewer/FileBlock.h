@@ -11,6 +11,9 @@ struct CFileBlock {
     int nSize = 0;  // 0 for an empty file, which has no bytes
 };
 
+// The 256 values 0-255, shown when there is no file.
+CFileBlock StartBlock();
+
 // Reads lpszPathName whole. Throws CFileException when it cannot be opened or read, and
 // CFileBlockException when it is too long to show or there is no memory to hold it.
 CFileBlock ReadFileBlock(LPCTSTR lpszPathName);

@@ -66,11 +66,7 @@ CFolioView::CFolioView()
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
 }
 
-CFolioView::~CFolioView()
-{
-    delete m_pGrid;
-    delete[] m_pBlock;
-}
+CFolioView::~CFolioView() = default;
 
 void CFolioView::OnDraw(CDC*)
 {
@@ -134,27 +130,18 @@ void CFolioView::OnInitialUpdate()
     CFileBlock opened;
     if (GetDocument() && GetDocument()->IsKindOf(RUNTIME_CLASS(CFolioDoc)))
         opened = static_cast<CFolioDoc*>(GetDocument())->TakeOpenedBlock();
-    BYTE* pNew = opened.nSize > 0 ? opened.pBytes.release() : new BYTE[256];
-    const int nNewSize = opened.nSize > 0 ? opened.nSize : 256;
-    if (opened.nSize == 0) {
-        for (int i = 0; i < 256; ++i)
-            pNew[i] = static_cast<BYTE>(i);
-    }
+    const bool bOpened = opened.nSize > 0;
 
     if (!m_pGrid) {
-        m_pGrid = new CQuadrilleCtrl;
+        m_pGrid = std::make_unique<CQuadrilleCtrl>();
         CRect rc;
         GetClientRect(&rc);
         m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     }
     if (GetDocument())
-        GetDocument()->SetTitle(opened.nSize > 0 ? static_cast<LPCTSTR>(AfxGetFileName(GetDocument()->GetPathName()))
-                                                 : "Unknown Document");
-    // The control lets go of the old block before it is released.
-    m_pGrid->SetData(nNewSize, pNew, nullptr, FALSE);
-    delete[] m_pBlock;
-    m_pBlock = pNew;
-    m_nBlockSize = nNewSize;
+        GetDocument()->SetTitle(bOpened ? static_cast<LPCTSTR>(AfxGetFileName(GetDocument()->GetPathName()))
+                                        : "Unknown Document");
+    TakeBlock(bOpened ? std::move(opened) : StartBlock(), FALSE);
     ApplyGridStyle();
 }
 
@@ -238,11 +225,13 @@ void CFolioView::ShowBlock(CFileBlock block, LPCTSTR lpszPathName)
     // The document takes the file's name and path, and the file enters the recent-file list.
     if (GetDocument())
         GetDocument()->SetPathName(lpszPathName);
-    BYTE* pNew = block.pBytes.release();
-    m_pGrid->SetData(block.nSize, pNew, nullptr, TRUE);
-    delete[] m_pBlock;
-    m_pBlock = pNew;
-    m_nBlockSize = block.nSize;
+    TakeBlock(std::move(block), TRUE);
+}
+
+void CFolioView::TakeBlock(CFileBlock block, BOOL bRedraw)
+{
+    m_pGrid->SetData(block.nSize, block.pBytes.get(), nullptr, bRedraw);
+    m_block = std::move(block);  // the old block goes now that the control no longer shows it
 }
 
 void CFolioView::OnSpecialChars()

@@ -11,6 +11,8 @@
 #include "fw/Print.h"
 #include "fw/View.h"
 
+#include <memory>
+
 class CFolioView : public CView {
     DECLARE_DYNCREATE(CFolioView)
 public:
@@ -19,9 +21,9 @@ public:
 
     static constexpr int kOptionCount = 19;
 
-    const BYTE* GetBlock() const { return m_pBlock; }
-    int GetBlockSize() const { return m_nBlockSize; }
-    CQuadrilleCtrl* GetGrid() const { return m_pGrid; }
+    const BYTE* GetBlock() const { return m_block.pBytes.get(); }
+    int GetBlockSize() const { return m_block.nSize; }
+    CQuadrilleCtrl* GetGrid() const { return m_pGrid.get(); }
     BOOL GetOption(int nIndex) const { return m_bOptions[nIndex]; }
     BOOL IsGridEnabled() const { return m_bEnable; }
     const CString& GetSpecial() const { return m_strSpecial; }
@@ -43,9 +45,10 @@ public:
     const CQuadrillePages& GetPages() const { return m_pages; }
 
 protected:
-    // Shows block (non-empty) under the title of lpszPathName: the control first, so that the
-    // old block goes only once the new one is shown.
+    // Shows block (non-empty) under the title of lpszPathName.
     void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
+    // Hands block to the control and keeps it: the control lets go of the old block first.
+    void TakeBlock(CFileBlock block, BOOL bRedraw);
     void ApplyGridStyle();
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
@@ -63,11 +66,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BYTE* m_pBlock = nullptr;
+    CFileBlock m_block;  // the bytes the control shows
     BOOL m_bOptions[kOptionCount];
     BOOL m_bEnable = TRUE;
-    int m_nBlockSize = 0;
-    CQuadrilleCtrl* m_pGrid = nullptr;
+    std::unique_ptr<CQuadrilleCtrl> m_pGrid;
     CString m_strSpecial = ".";
     CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";
     int m_nOffset = 0;

@@ -303,6 +303,6 @@ protected:
     CScrollBar m_wndScrollBar;
     CToolTipCtrl m_wndToolTip;
     HWND m_hWndEdit = {};  // the in-place editor's window, by which the editor is found
-    HMENU m_hContextMenu = {};
+    CMenu m_contextMenu;
     HWND m_hNotifyWnd = {};
 };

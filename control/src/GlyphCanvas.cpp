@@ -4,7 +4,7 @@
 
 namespace {
 // A DIB section of 32-bit pixels, top row first, its bits in *ppBits.
-HBITMAP CreateCanvasBitmap(HDC hDC, int cx, int cy, std::uint32_t** ppBits)
+bool CreateCanvasBitmap(CBitmap& bitmap, HDC hDC, int cx, int cy, std::uint32_t** ppBits)
 {
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
@@ -14,9 +14,9 @@ HBITMAP CreateCanvasBitmap(HDC hDC, int cx, int cy, std::uint32_t** ppBits)
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const bool bMade = bitmap.CreateDIBSection(hDC, &bmi, DIB_RGB_COLORS, &pBits);
     *ppBits = static_cast<std::uint32_t*>(pBits);
-    return hBitmap;
+    return bMade;
 }
 
 // A COLORREF as a pixel of the canvas (blue in the low byte).
@@ -27,19 +27,10 @@ std::uint32_t PixelOf(COLORREF cr)
 }
 }  // namespace
 
-CGlyphCanvas::~CGlyphCanvas()
-{
-    Release();
-}
-
 void CGlyphCanvas::Release()
 {
-    if (m_hOldBitmap)
-        m_dc.SelectObject(m_hOldBitmap);
-    m_hOldBitmap = nullptr;
-    if (m_hBitmap)
-        ::DeleteObject(m_hBitmap);
-    m_hBitmap = nullptr;
+    m_selection.reset();
+    m_bitmap.DeleteObject();
     m_pBits = nullptr;
     m_cx = m_cy = 0;
     m_dc.DeleteDC();
@@ -47,17 +38,16 @@ void CGlyphCanvas::Release()
 
 bool CGlyphCanvas::Prepare(CDC& dcTarget, int cx, int cy)
 {
-    if (m_hBitmap && cx == m_cx && cy == m_cy)
+    if (m_bitmap.m_hObject && cx == m_cx && cy == m_cy)
         return true;
     Release();
     if (cx <= 0 || cy <= 0 || !m_dc.CreateCompatibleDC(&dcTarget))
         return false;
-    m_hBitmap = CreateCanvasBitmap(m_dc.m_hDC, cx, cy, &m_pBits);
-    if (!m_hBitmap) {
+    if (!CreateCanvasBitmap(m_bitmap, m_dc.m_hDC, cx, cy, &m_pBits)) {
         Release();
         return false;
     }
-    m_hOldBitmap = m_dc.SelectObject(m_hBitmap);
+    m_selection.emplace(m_dc, m_bitmap);
     m_cx = cx;
     m_cy = cy;
     return true;
@@ -82,7 +72,7 @@ void CGlyphCanvas::ForgetGlyphs()
 
 bool CGlyphCanvas::UseGlyphs(int nAdvance, int nHeight)
 {
-    if (!m_hBitmap || nAdvance <= 0 || nHeight <= 0)
+    if (!m_bitmap.m_hObject || nAdvance <= 0 || nHeight <= 0)
         return false;
     if (!m_bRendered || nAdvance != m_nAdvance || nHeight != m_nHeight) {
         ForgetGlyphs();
@@ -99,15 +89,15 @@ void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
 {
     const int cxBox = 3 * m_nAdvance, cyBox = 2 * m_nHeight;
     CDC dcBox;
+    CBitmap bmBox;
     std::uint32_t* pBox = nullptr;
-    HBITMAP hBox = dcBox.CreateCompatibleDC(&m_dc) ? CreateCanvasBitmap(dcBox.m_hDC, cxBox, cyBox, &pBox) : nullptr;
-    if (!hBox) {
+    if (!dcBox.CreateCompatibleDC(&m_dc) || !CreateCanvasBitmap(bmBox, dcBox.m_hDC, cxBox, cyBox, &pBox)) {
         m_bPlain = false;
         return;
     }
-    const HGDIOBJ hOld = dcBox.SelectObject(hBox);
+    CDCSelection box(dcBox, bmBox);
     // The canvas's font, in white on black, at one advance from the box's left edge.
-    const HGDIOBJ hOldFont = dcBox.SelectObject(::GetCurrentObject(m_dc.m_hDC, OBJ_FONT));
+    CDCSelection font(dcBox, ::GetCurrentObject(m_dc.m_hDC, OBJ_FONT));
     dcBox.FillSolidRect(0, 0, cxBox, cyBox, RGB(0, 0, 0));
     dcBox.SetBkMode(TRANSPARENT);
     dcBox.SetTextColor(RGB(255, 255, 255));
@@ -125,9 +115,6 @@ void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
             glyph.dys.push_back(static_cast<std::int16_t>(y));
         }
     }
-    dcBox.SelectObject(hOldFont);
-    dcBox.SelectObject(hOld);
-    ::DeleteObject(hBox);
 }
 
 void CGlyphCanvas::DrawGlyph(unsigned char ch, int x, int y, COLORREF cr)

@@ -8,12 +8,12 @@
 #include "fw/Gdi.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CGlyphCanvas {
 public:
     CGlyphCanvas() = default;
-    ~CGlyphCanvas();
     CGlyphCanvas(const CGlyphCanvas&) = delete;
     CGlyphCanvas& operator=(const CGlyphCanvas&) = delete;
 
@@ -45,9 +45,10 @@ private:
     };
     void Render(unsigned char ch, Glyph& glyph);
 
+    // In this order, so that the bitmap leaves the DC before either goes.
     CDC m_dc;
-    HBITMAP m_hBitmap = nullptr;
-    HGDIOBJ m_hOldBitmap = nullptr;
+    CBitmap m_bitmap;
+    std::optional<CDCSelection> m_selection;  // the bitmap in the DC, while there is one
     std::uint32_t* m_pBits = nullptr;
     int m_cx = 0, m_cy = 0;
 

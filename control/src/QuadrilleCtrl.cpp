@@ -42,9 +42,6 @@ CQuadrilleCtrl::CQuadrilleCtrl() : m_pCanvas(std::make_unique<CGlyphCanvas>())
 
 CQuadrilleCtrl::~CQuadrilleCtrl()
 {
-    if (m_hContextMenu)
-        ::DestroyMenu(m_hContextMenu);
-    m_hContextMenu = nullptr;
     CancelEdit();
 }
 

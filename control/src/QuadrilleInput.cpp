@@ -132,9 +132,9 @@ void CQuadrilleCtrl::OnRButtonDown(UINT, CPoint)
 
 void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
 {
-    if (!m_hContextMenu || !IsPointerOverPart() || !IsValueCellPart(m_nHoverPart))
+    if (!m_contextMenu.GetSafeHmenu() || !IsPointerOverPart() || !IsValueCellPart(m_nHoverPart))
         return;
-    HMENU hPopup = ::GetSubMenu(m_hContextMenu, 0);
+    HMENU hPopup = ::GetSubMenu(m_contextMenu, 0);
     NMQUADRILLEMENU nm = {};
     nm.hMenu = hPopup;
     nm.nPart = m_nHoverPart;

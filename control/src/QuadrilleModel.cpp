@@ -7,7 +7,6 @@
 #include "core/Digits.h"
 #include "core/Selection.h"
 #include "core/ValueFormat.h"
-#include "fw/Module.h"
 
 #include <algorithm>
 
@@ -316,14 +315,9 @@ void CQuadrilleCtrl::EnableNotify(BOOL bEnable)
 
 BOOL CQuadrilleCtrl::SetContextMenu(UINT nMenuId, BOOL bRedraw)
 {
-    if (m_hContextMenu)
-        ::DestroyMenu(m_hContextMenu);
-    m_hContextMenu = nullptr;
-    if (nMenuId != 0) {
-        m_hContextMenu = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(LOWORD(nMenuId)));
-        if (!m_hContextMenu)
-            return FALSE;
-    }
+    m_contextMenu.DestroyMenu();
+    if (nMenuId != 0 && !m_contextMenu.LoadMenu(LOWORD(nMenuId)))
+        return FALSE;
     if (bRedraw)
         Redraw(TRUE);
     return TRUE;

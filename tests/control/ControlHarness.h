@@ -71,7 +71,7 @@ public:
     using CQuadrilleCtrl::m_crDisabledBack;
     using CQuadrilleCtrl::m_crDisabledText;
     using CQuadrilleCtrl::m_font;
-    using CQuadrilleCtrl::m_hContextMenu;
+    using CQuadrilleCtrl::m_contextMenu;
     using CQuadrilleCtrl::m_hNotifyWnd;
     using CQuadrilleCtrl::m_nByteCount;
     using CQuadrilleCtrl::m_nEditIndex;

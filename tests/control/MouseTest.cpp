@@ -257,7 +257,7 @@ struct MenuDriver {
 TEST_F(MouseTest, ContextMenuNotifiesThenTracksThenPostsTheCommand)
 {
     ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
-    MenuDriver::s_hPopup = ::GetSubMenu(m_pCtrl->m_hContextMenu, 0);
+    MenuDriver::s_hPopup = ::GetSubMenu(m_pCtrl->m_contextMenu, 0);
     MenuDriver::s_bSawMenu = MenuDriver::s_bFirstChecked = false;
     MenuDriver::s_nKey = VK_RETURN;
     bool bMenuOpenAtNotice = true;

@@ -16,7 +16,7 @@ void ExpectStartState(CProbeCtrl& ctrl)
     EXPECT_EQ(ctrl.GetOffsetAddress(), 0);
     EXPECT_EQ(ctrl.GetTopIndex(), 0);
     EXPECT_EQ(ctrl.GetEditor(), nullptr);
-    EXPECT_EQ(ctrl.m_hContextMenu, nullptr);
+    EXPECT_EQ(ctrl.m_contextMenu.GetSafeHmenu(), nullptr);
     EXPECT_FALSE(ctrl.IsNotifyEnabled());
     for (int v : { ctrl.m_nHoverPart, ctrl.m_nHoverIndex, ctrl.m_nEditPart, ctrl.m_nEditIndex, ctrl.m_nTipIndex })
         EXPECT_EQ(v, -1);

@@ -126,4 +126,16 @@ TEST_F(PrintJobTest, APreviewDrawsOnlyThePagesItShows)
     EXPECT_EQ(Preview(), nullptr);
 }
 
+TEST_F(PrintJobTest, AFrameThatGoesWhileItPreviewsTakesItsMenuAlong)
+{
+    const HMENU hMenu = ::GetMenu(m_pFrame->m_hWnd);
+    ASSERT_NE(hMenu, nullptr);
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(::GetMenu(m_pFrame->m_hWnd), nullptr);  // the preview holds it meanwhile
+    m_pFrame->DestroyWindow();
+    Pump();
+    EXPECT_FALSE(::IsMenu(hMenu));
+}
+
 }  // namespace

@@ -51,9 +51,8 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame)
 
 bool CPreviewBar::CreateButtons()
 {
-    m_hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     CClientDC dc(this);
-    CDCSelection font(dc, m_hFont);
+    CDCSelection font(dc, m_font);
     TEXTMETRICA tm = {};
     dc.GetTextMetrics(&tm);
     m_nButtonHeight = tm.tmHeight + 10;
@@ -65,13 +64,13 @@ bool CPreviewBar::CreateButtons()
         if (!pButton->Create(button.pszText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, cx, m_nButtonHeight),
                              this, button.nID))
             return false;
-        pButton->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont));
+        pButton->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)));
         m_buttons.push_back(std::move(pButton));
     }
     if (!m_wndMessage.Create("STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE | SS_ENDELLIPSIS,
                              CRect(0, 0, 0, 0), this, 0xFFFF))
         return false;
-    m_wndMessage.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont));
+    m_wndMessage.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)));
     return true;
 }
 
@@ -115,7 +114,7 @@ bool CPreviewBar::HasTwoRows(int cx) const
 {
     // The text goes under the buttons when it does not fit beside them.
     CClientDC dc(const_cast<CPreviewBar*>(this));
-    CDCSelection font(dc, m_hFont);
+    CDCSelection font(dc, m_font);
     return PlaceButtons(false) + 3 * kGap + dc.GetTextExtent(GetMessage()).cx + kGap > cx;
 }
 

@@ -121,7 +121,7 @@ BOOL CPreviewView::Start(CView* pView)
     pView->SetDlgCtrlID(AFX_IDW_PANE_SAVE);
     p->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
     pFrame->SetActiveView(p);
-    p->m_hMenu = ::GetMenu(pFrame->m_hWnd);
+    p->m_menu.Attach(::GetMenu(pFrame->m_hWnd));
     p->m_hAccel = pFrame->m_hAccelTable;
     pFrame->m_hAccelTable = nullptr;
     for (CControlBar* pBar : pFrame->GetControlBars()) {
@@ -149,7 +149,7 @@ void CPreviewView::Close()
         m_pBar->DestroyWindow();
     m_pBar = nullptr;
     // The menu comes back while the preview still holds the view's place.
-    ::SetMenu(pFrame->m_hWnd, m_hMenu);
+    ::SetMenu(pFrame->m_hWnd, m_menu.Detach());
     pFrame->m_hAccelTable = m_hAccel;
     ShowWindow(SW_HIDE);
     SetDlgCtrlID(0);

@@ -41,7 +41,7 @@ private:
     bool HasTwoRows(int cx) const;
     std::vector<std::unique_ptr<CButton>> m_buttons;
     CWnd m_wndMessage;
-    HFONT m_hFont = nullptr;
+    CFontHandle m_font = CFontHandle::Stock(DEFAULT_GUI_FONT);
     int m_nButtonHeight = 0;
 };
 
@@ -120,8 +120,8 @@ private:
     CPrintPage m_page;
     CPreviewBar* m_pBar = nullptr;  // frees itself with its window
 
-    // What the frame had before the preview.
-    HMENU m_hMenu = nullptr;
+    // What the frame had before the preview; the menu is this owner's until it goes back.
+    CMenu m_menu;
     HACCEL m_hAccel = nullptr;
     std::vector<CControlBar*> m_hiddenBars;
     HWND m_hFocus = nullptr;

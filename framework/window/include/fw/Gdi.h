@@ -75,6 +75,11 @@ public:
 class CBitmap : public CGdiObject {
 public:
     BOOL CreateCompatibleBitmap(HDC hDC, int nWidth, int nHeight) { return Replace(::CreateCompatibleBitmap(hDC, nWidth, nHeight)); }
+    // A bitmap whose pixels the program writes itself, at *ppBits (null on failure).
+    BOOL CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT nUsage, void** ppBits)
+    {
+        return Replace(::CreateDIBSection(hDC, pbmi, nUsage, ppBits, nullptr, 0));
+    }
     BOOL LoadBitmap(UINT nIDResource);
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
