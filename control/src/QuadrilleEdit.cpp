@@ -3,6 +3,7 @@
 #include "QuadrilleCtrl.h"
 
 #include "core/Navigation.h"
+#include "fw/Debug.h"
 
 namespace {
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
@@ -86,6 +87,7 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     GetClientRect(&rcClient);
     if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
         return;
+    ASSERT(!GetEditor());  // one editor at most: the one before was ended above
     auto* pEdit = new CGridEditor;
     if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId))
         return;  // the editor has deleted itself

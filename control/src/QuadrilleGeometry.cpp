@@ -5,6 +5,7 @@
 #include "CoreRect.h"
 #include "core/HitTest.h"
 #include "core/Layout.h"
+#include "fw/Debug.h"
 
 #include <algorithm>
 #include <iterator>
@@ -40,7 +41,13 @@ void CQuadrilleCtrl::MeasureFont(CDC& dc)
 
 CRect CQuadrilleCtrl::LayoutGrid(const CRect& rcClient)
 {
-    return FromCore(qcore::LayoutGrid(m_geometry, ToCore(rcClient), GridFormat(), ScrollBarWidth()));
+    const CRect rcNames = FromCore(qcore::LayoutGrid(m_geometry, ToCore(rcClient), GridFormat(), ScrollBarWidth()));
+    // Values in the rows: every column shown lies within the client width.
+    for (int nField = QCF_ADDRESS; nField < QCF_COUNT && m_geometry.nValuesPerRow > 0; ++nField) {
+        const qcore::Rect& rc = m_geometry.rcField[nField];
+        ASSERT(!(m_dwGridStyle & FieldBit(nField)) || (rc.left >= rcClient.left && rc.right <= rcClient.right));
+    }
+    return rcNames;
 }
 
 int CQuadrilleCtrl::GetValuesPerPage() const

@@ -6,6 +6,7 @@
 #include "CoreRect.h"
 #include "GlyphCanvas.h"
 #include "core/Layout.h"
+#include "fw/Debug.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,6 +36,10 @@ BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
 
 void CQuadrilleCtrl::OnPaint()
 {
+    // What the paint reads: the caret and the top row within the block (at 0 when it is empty).
+    ASSERT(m_nValueCount > 0 ? 0 <= m_nSelFirst && m_nSelFirst <= m_nSelLast && m_nSelLast < m_nValueCount
+                             : m_nSelFirst == 0 && m_nSelLast == 0);
+    ASSERT(m_nTopIndex == 0 || (m_nTopIndex > 0 && m_nTopIndex < m_nValueCount));
     CPaintDC dc(this);
     if (m_nSelFirst >= m_nValueCount)
         m_nSelFirst = m_nSelLast = 0;

@@ -1,6 +1,7 @@
 // Binding window objects: the creation hook that attaches an object before its window's first
 // message, and the window procedure that every bound window runs through.
 #include "HandleMap.h"
+#include "fw/Debug.h"
 #include "fw/Exceptions.h"
 #include "fw/Module.h"
 #include "fw/Wnd.h"
@@ -51,6 +52,7 @@ HWND CWnd::CreateBound(const std::function<HWND()>& fnCreate)
     t_pWndInit = nullptr;
     if (bBound)
         return hWnd;  // null when the window went during its creation: its end ran PostNcDestroy
+    ASSERT(!hWnd);    // the hook binds every window made here before its first message
     PostNcDestroy();  // never met a window: it ends as if one had gone
     return nullptr;
 }
@@ -91,6 +93,7 @@ CDispatchScope::CDispatchScope(HWND hWnd) : m_hWnd(hWnd)
 
 CDispatchScope::~CDispatchScope()
 {
+    ASSERT(!t_dispatching.empty() && t_dispatching.back() == m_hWnd);  // scopes end innermost first
     t_dispatching.pop_back();
     if (IsDispatching(m_hWnd))
         return;
