@@ -149,22 +149,23 @@ CPaintDC::~CPaintDC()
     ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+CLentDC::CLentDC(HWND hWnd, HDC hDC) : m_hWnd(hWnd)
 {
-    Attach(::GetDC(m_hWnd));
+    Attach(hDC);
 }
 
-CClientDC::~CClientDC()
+CLentDC::~CLentDC()
 {
     ::ReleaseDC(m_hWnd, Detach());
 }
 
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+namespace {
+HWND WindowOf(const CWnd* pWnd)
 {
-    Attach(::GetWindowDC(m_hWnd));
+    return pWnd ? pWnd->m_hWnd : nullptr;
 }
+}  // namespace
 
-CWindowDC::~CWindowDC()
-{
-    ::ReleaseDC(m_hWnd, Detach());
-}
+CClientDC::CClientDC(CWnd* pWnd) : CLentDC(WindowOf(pWnd), ::GetDC(WindowOf(pWnd))) {}
+
+CWindowDC::CWindowDC(CWnd* pWnd) : CLentDC(WindowOf(pWnd), ::GetWindowDC(WindowOf(pWnd))) {}

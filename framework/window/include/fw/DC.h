@@ -155,23 +155,26 @@ private:
     HWND m_hWnd;
 };
 
-// A DC of a window's client area (of the whole screen for no window), released at the end.
-class CClientDC : public CDC {
+// A DC the system lends for a window (or for the whole screen), given back at the end.
+class CLentDC : public CDC {
 public:
-    explicit CClientDC(CWnd* pWnd);
-    ~CClientDC() override;
+    ~CLentDC() override;
+
+protected:
+    CLentDC(HWND hWnd, HDC hDC);
 
 private:
     HWND m_hWnd;
 };
 
-// A DC of a whole window, its non-client area included (of the whole screen for no window),
-// released at the end.
-class CWindowDC : public CDC {
+// A DC of a window's client area (of the whole screen for no window).
+class CClientDC : public CLentDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+};
+
+// A DC of a whole window, its non-client area included (of the whole screen for no window).
+class CWindowDC : public CLentDC {
 public:
     explicit CWindowDC(CWnd* pWnd);
-    ~CWindowDC() override;
-
-private:
-    HWND m_hWnd;
 };
