@@ -3,6 +3,7 @@
 // reach into it between inputs, with input posted through the layer's message loop.
 #include "DemoApp.h"
 #include "DemoDlg.h"
+#include "MessageSequence.h"
 #include "TestWindows.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,17 @@ public:
     using CDemoDlg::m_pGrid;
     using CDemoDlg::m_reference;
     using CDemoDlg::m_tipFont;
+
+    // Every WM_NOTIFY and WM_COMMAND the dialog receives, sent or posted.
+    testing_support::CMessageSequence m_sequence;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY || message == WM_COMMAND)
+            m_sequence.Log(m_hWnd, message, wParam, lParam);
+        return CDemoDlg::WindowProc(message, wParam, lParam);
+    }
 };
 
 // The picker of a colour button, found by its identifier.

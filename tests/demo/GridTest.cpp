@@ -119,11 +119,40 @@ TEST_F(DemoTest, TheContextMenuMarksTheEndsAndMovesThem)
 
 TEST_F(DemoTest, WithoutSelectingTheCommandsMoveTheSingleValue)
 {
-    RightClickAndPick(Grid(), 0x33, 'b');
-    int nFirst = -1, nLast = -1;
-    Grid().GetSelection(nFirst, nLast);
-    EXPECT_EQ(nFirst, 0x33);
-    EXPECT_EQ(nLast, 0x33);
+    using namespace testing_support;
+    // Either command, on either side of the caret or on it: the one value moves there.
+    struct Case {
+        int nCaret;
+        int nIndex;
+        char chCommand;
+    };
+    const Case cases[] = {
+        { 0, 0x33, 'b' },    { 0x20, 0x40, 'b' }, { 0x20, 0x10, 'b' },
+        { 0x20, 0x40, 'e' }, { 0x20, 0x10, 'e' }, { 0x20, 0x20, 'e' },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chCommand << " on " << c.nIndex << " with the caret at " << c.nCaret);
+        Grid().SetSelection(c.nCaret, -1, FALSE);
+        m_dlg.m_sequence.Flush();
+        const MenuPick pick = RightClickAndPick(Grid(), c.nIndex, c.chCommand);
+        ASSERT_TRUE(pick.bSawMenu);
+        // The one value is both ends: on it both are marked, elsewhere neither.
+        EXPECT_EQ(pick.bBeginChecked, c.nIndex == c.nCaret);
+        EXPECT_EQ(pick.bEndChecked, c.nIndex == c.nCaret);
+        int nFirst = -1, nLast = -1;
+        Grid().GetSelection(nFirst, nLast);
+        EXPECT_EQ(nFirst, c.nIndex);
+        EXPECT_EQ(nLast, c.nIndex);
+        // The dialog hears of the menu before it opens, then gets the command posted, and
+        // nothing more: no range is reported.
+        const UINT nCommand = c.chCommand == 'b' ? ID_BEGIN_SELECTION : ID_END_SELECTION;
+        const SeqMessage kMenuThenCommand[] = {
+            { WM_NOTIFY, kSent | kCode | kId, 0, 0, QCN_CONTEXT_MENU, IDC_GRID },
+            { WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(nCommand, 0), 0 },
+        };
+        EXPECT_SEQUENCE(m_dlg.m_sequence, kMenuThenCommand);
+        EXPECT_STREQ(m_dlg.GetDlgItemText(IDC_RANGE), "0000 - 0000");
+    }
 }
 
 void Drag(CQuadrilleCtrl& grid, int nFrom, int nTo)
