@@ -80,6 +80,15 @@ int PrevField(int nPart, std::uint32_t dwStyle)
     return nPart;
 }
 
+int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
+{
+    if (nAction < QEA_HEX || nAction > QEA_ASCII || (dwStyle & QCS_READ_ONLY))
+        return QCH_NONE;
+    static_assert(QEA_ASCII - QEA_HEX == QCH_BAR_ASCII - QCH_BAR_HEX, "field actions in the bar's order");
+    const int nPart = QCH_BAR_HEX + (nAction - QEA_HEX);
+    return IsPartShown(dwStyle, nPart) ? nPart : QCH_NONE;
+}
+
 int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos)
 {
     switch (nCode) {

@@ -25,6 +25,11 @@ int GridKeyAction(unsigned nVirtKey, bool bCtrl);
 int NextField(int nPart, std::uint32_t dwStyle);
 int PrevField(int nPart, std::uint32_t dwStyle);
 
+// The control-bar item a field shortcut (QEA_HEX to QEA_ASCII) opens the editor in, or
+// QCH_NONE when it opens none in this style: another action, a read-only grid, or an item that
+// is not shown. A shortcut that opens nothing is the host's key.
+int ShortcutBarPart(int nAction, std::uint32_t dwStyle);
+
 // The position a scroll-bar code (kSb...) leads to, clamped to [nMin, nMax].
 int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos);
 

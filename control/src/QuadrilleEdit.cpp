@@ -2,6 +2,7 @@
 // and its switches between fields.
 #include "QuadrilleCtrl.h"
 
+#include "core/EditRules.h"
 #include "core/Navigation.h"
 
 namespace {
@@ -12,9 +13,21 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
 // handler has returned, and the object then frees itself and lets its holder know.
 class CGridEditor : public CValueEdit {
 public:
-    explicit CGridEditor(CValueEdit** ppHolder) : m_ppHolder(ppHolder) {}
+    CGridEditor(CValueEdit** ppHolder, const CQuadrilleCtrl& grid) : m_ppHolder(ppHolder), m_grid(grid) {}
     // The holder ends the edit itself and is not to be told.
     void LetGo() { m_ppHolder = nullptr; }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        // A field shortcut that opens nothing in the grid goes on to the host's accelerators,
+        // as it does while the grid itself has the focus.
+        if (pMsg->message == WM_KEYDOWN && AfxIsKeyDown(VK_CONTROL)) {
+            const int nAction = qcore::PreTranslatedKeyAction(static_cast<unsigned>(pMsg->wParam), true, false);
+            if (nAction >= QEA_HEX && qcore::ShortcutBarPart(nAction, m_grid.GetGridStyle()) == QCH_NONE)
+                return FALSE;
+        }
+        return CValueEdit::PreTranslateMessage(pMsg);
+    }
 
 protected:
     void PostNcDestroy() override
@@ -26,6 +39,7 @@ protected:
 
 private:
     CValueEdit** m_ppHolder;
+    const CQuadrilleCtrl& m_grid;
 };
 
 // The editor's notation for a field kind.
@@ -37,19 +51,6 @@ int NotationOf(int nField)
     case QCF_OCT: return QEB_OCT;
     case QCF_ASCII: return QEB_ASCII;
     default: return QEB_HEX;  // hexadecimal and the address
-    }
-}
-
-// The control-bar item a field action opens the editor in.
-int BarPartOf(int nAction)
-{
-    switch (nAction) {
-    case QEA_HEX: return QCH_BAR_HEX;
-    case QEA_DEC: return QCH_BAR_DEC;
-    case QEA_BIN: return QCH_BAR_BIN;
-    case QEA_OCT: return QCH_BAR_OCT;
-    case QEA_ASCII: return QCH_BAR_ASCII;
-    default: return QCH_NONE;
     }
 }
 }  // namespace
@@ -94,7 +95,7 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
     GetClientRect(&rcClient);
     if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
         return;
-    auto* pEdit = new CGridEditor(&m_pEdit);
+    auto* pEdit = new CGridEditor(&m_pEdit, *this);
     if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
         // A window that was made and then failed took its object with it.
         if (!CWnd::LastCreateWasBound())
@@ -158,10 +159,8 @@ void CQuadrilleCtrl::OnEditCancel(NMHDR*, LRESULT* pResult)
 
 BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
 {
-    if (IsReadOnly())
-        return FALSE;
-    const int nPart = BarPartOf(nAction);
-    if (nPart == QCH_NONE || !IsPartShown(nPart))
+    const int nPart = qcore::ShortcutBarPart(nAction, m_dwGridStyle);
+    if (nPart == QCH_NONE)
         return FALSE;
     if (bFromEditor) {
         if (m_pEdit && m_nEditPart == nPart)

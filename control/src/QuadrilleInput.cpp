@@ -182,10 +182,9 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
         const unsigned nKey = static_cast<unsigned>(pMsg->wParam);
         const bool bCtrl = AfxIsKeyDown(VK_CONTROL);
         const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, AfxIsKeyDown(VK_SHIFT));
-        if (bCtrl && nAction >= QEA_HEX) {
-            SwitchEditField(nAction, FALSE);
+        // A shortcut that opens nothing here is the host's: its accelerators come next.
+        if (bCtrl && nAction >= QEA_HEX && SwitchEditField(nAction, FALSE))
             return TRUE;
-        }
         if (!bCtrl && nKey == VK_RETURN && !m_pEdit) {
             m_nEditPart = NextEditField(QCH_ADDRESS);
             m_nEditIndex = m_nSelFirst;
@@ -209,7 +208,7 @@ void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 UINT CQuadrilleCtrl::OnGetDlgCode()
 {
     // On a dialog the arrow keys move the caret, not the focus; Tab still leaves the control,
-    // and Enter and the field shortcuts are taken before the dialog sees them.
+    // and Enter and the field shortcuts that open an editor are taken before the dialog sees them.
     return DLGC_WANTARROWS;
 }
 

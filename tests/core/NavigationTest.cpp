@@ -67,6 +67,31 @@ TEST(FieldOrder, CyclesOverTheShownKindsSkippingTheAddress)
     EXPECT_EQ(qcore::PrevField(QCH_BAR_ASCII, dwBar), QCH_BAR_BIN);
 }
 
+TEST(ShortcutBarPart, OpensOnlyAShownItemOfAnEditableGrid)
+{
+    const std::uint32_t dwBar = QCS_DEFAULT_STYLE;  // bar: address, hex, dec, bin, ascii
+    struct Case {
+        int nAction;
+        std::uint32_t dwStyle;
+        int nPart;
+    };
+    const Case cases[] = {
+        { QEA_HEX, dwBar, QCH_BAR_HEX },
+        { QEA_DEC, dwBar, QCH_BAR_DEC },
+        { QEA_BIN, dwBar, QCH_BAR_BIN },
+        { QEA_ASCII, dwBar, QCH_BAR_ASCII },
+        { QEA_OCT, dwBar, QCH_NONE },  // not shown: the key is the host's
+        { QEA_OCT, dwBar | QCS_BAR_OCT, QCH_BAR_OCT },
+        { QEA_HEX, dwBar | QCS_READ_ONLY, QCH_NONE },
+        { QEA_HEX, QCS_FIELD_HEX, QCH_NONE },  // the field alone does not count
+        { QEA_NEXT_FIELD, dwBar, QCH_NONE },
+        { QEA_NONE, dwBar, QCH_NONE },
+        { QEA_ASCII + 1, 0xFFFFFFFF & ~QCS_READ_ONLY, QCH_NONE },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qcore::ShortcutBarPart(c.nAction, c.dwStyle), c.nPart) << c.nAction << " in " << std::hex << c.dwStyle;
+}
+
 TEST(ScrollPosition, CodesAndClamping)
 {
     using namespace qcore;

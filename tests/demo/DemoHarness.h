@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace demo_tests {
 
 class CProbeDemoDlg : public CDemoDlg {
@@ -22,8 +24,17 @@ public:
     using CDemoDlg::m_reference;
     using CDemoDlg::m_tipFont;
 
+    // The keys that reached the dialog's own pre-translation: those the windows under it let go on.
+    std::vector<UINT> m_keysPassedOn;
     // Every WM_NOTIFY and WM_COMMAND the dialog receives, sent or posted.
     testing_support::CMessageSequence m_sequence;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            m_keysPassedOn.push_back(static_cast<UINT>(pMsg->wParam));
+        return CDemoDlg::PreTranslateMessage(pMsg);
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

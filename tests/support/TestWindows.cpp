@@ -13,6 +13,28 @@ void PostAndPump(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     Pump();
 }
 
+void PressWithCtrl(HWND hWnd, UINT nVirtKey)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+}
+
+CRect ChildRectOf(HWND hParent, int nID)
+{
+    CRect rc;
+    HWND hChild = ::GetDlgItem(hParent, nID);
+    if (!hChild)
+        return rc;
+    ::GetWindowRect(hChild, &rc);
+    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 namespace {
 UINT_PTR g_nCloserTimer;
 UINT g_nCloserButton;

@@ -98,22 +98,13 @@ TEST_F(PrintTest, WithoutAPrinterEachDialogSaysSoAndNothingElseHappens)
     ShowScrolledSelection();
     const ViewState before = State();
     const int nWindows = ThreadWindowCount();
-    auto pressCtrlP = [this] {
-        BYTE keys[256];
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(keys);
-        testing_support::PostAndPump(m_pGrid->m_hWnd, WM_KEYDOWN, 'P', 1);
-        keys[VK_CONTROL] = 0;
-        ::SetKeyboardState(keys);
-    };
     struct Case {
         const char* name;
         std::function<void()> run;
     };
     const Case cases[] = {
         { "Print", [this] { Command(ID_FILE_PRINT); } },
-        { "Ctrl+P", pressCtrlP },
+        { "Ctrl+P", [this] { testing_support::PressWithCtrl(m_pGrid->m_hWnd, 'P'); } },
         { "Print direct", [this] { Command(ID_FILE_PRINT_DIRECT); } },
         { "Print Setup", [this] { Command(ID_FILE_PRINT_SETUP); } },
         { "the tool bar's Print", [this] {
