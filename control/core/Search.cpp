@@ -42,40 +42,62 @@ PatternFinder::PatternFinder(const SearchPattern& pattern) : m_pattern(pattern),
 
 std::size_t PatternFinder::FindFirst(const std::uint8_t* pBytes, std::size_t nCount) const
 {
-    if (m_nLength == 0 || nCount < m_nLength)
-        return npos;
-    const std::size_t nLastStart = nCount - m_nLength;
-    const std::uint8_t* const pTail = pBytes + (m_nLength - 1);
-    std::size_t i = 0;
-    while (i <= nLastStart) {
-        const std::size_t nSkip = m_anSkip[pTail[i]];
-        if (nSkip != 0) {
-            i += nSkip;
-            continue;
-        }
-        if (m_pattern.MatchesAt(pBytes + i))
-            return i;
-        i += m_anShift[pTail[i]];
-    }
-    return npos;
+    return Scan<false>(pBytes, nCount);
 }
 
 std::size_t PatternFinder::FindLast(const std::uint8_t* pBytes, std::size_t nCount) const
 {
+    return Scan<true>(pBytes, nCount);
+}
+
+// Step j is the window starting at j forward, or at the last start less j backward, so both
+// directions find the match of the least step. Each step waits on two loads (the byte under
+// the window, then its move), so two lanes over the two halves of the steps go together and
+// wait at the same time; the first lane's match comes first, the second's counts without one.
+template <bool bBackward>
+std::size_t PatternFinder::Scan(const std::uint8_t* pBytes, std::size_t nCount) const
+{
     if (m_nLength == 0 || nCount < m_nLength)
         return npos;
-    std::size_t i = nCount - m_nLength;
-    for (;;) {
-        std::size_t nSkip = m_anSkipBack[pBytes[i]];
-        if (nSkip == 0) {
-            if (m_pattern.MatchesAt(pBytes + i))
-                return i;
-            nSkip = m_anShiftBack[pBytes[i]];
+    const std::size_t nSteps = nCount - m_nLength + 1;
+    const std::uint8_t* const pKey = bBackward ? pBytes + (nSteps - 1) : pBytes + (m_nLength - 1);
+    const std::size_t* const anSkip = bBackward ? m_anSkipBack : m_anSkip;
+    const std::size_t* const anShift = bBackward ? m_anShiftBack : m_anShift;
+    auto keyAt = [pKey](std::size_t j) { return bBackward ? *(pKey - j) : pKey[j]; };
+    auto startAt = [nSteps](std::size_t j) { return bBackward ? nSteps - 1 - j : j; };
+    // The move from step j after the skip table sent the window there: 0 for a match.
+    auto tryAt = [&](std::size_t j) { return m_pattern.MatchesAt(pBytes + startAt(j)) ? 0 : anShift[keyAt(j)]; };
+    auto runLane = [&](std::size_t j, std::size_t nEnd) {
+        while (j < nEnd) {
+            std::size_t nMove = anSkip[keyAt(j)];
+            if (nMove == 0 && (nMove = tryAt(j)) == 0)
+                return startAt(j);
+            j += nMove;
         }
-        if (i < nSkip)
-            return npos;
-        i -= nSkip;
+        return npos;
+    };
+
+    std::size_t jA = 0, nEndA = nSteps / 2;
+    std::size_t jB = nEndA, nEndB = nSteps;
+    std::size_t nFoundB = npos;
+    while (jA < nEndA && jB < nEndB) {
+        std::size_t nMoveA = anSkip[keyAt(jA)];
+        std::size_t nMoveB = anSkip[keyAt(jB)];
+        if ((nMoveA == 0) | (nMoveB == 0)) {
+            if (nMoveA == 0 && (nMoveA = tryAt(jA)) == 0)
+                return startAt(jA);
+            if (nMoveB == 0 && (nMoveB = tryAt(jB)) == 0) {
+                nFoundB = startAt(jB);
+                nEndB = jB;
+            }
+        }
+        jA += nMoveA;
+        jB += nMoveB;
     }
+    const std::size_t nFoundA = runLane(jA, nEndA);
+    if (nFoundA != npos)
+        return nFoundA;
+    return nFoundB != npos ? nFoundB : runLane(jB, nEndB);
 }
 
 namespace {

@@ -25,6 +25,9 @@ public:
     std::size_t FindLast(const std::uint8_t* pBytes, std::size_t nCount) const;
 
 private:
+    template <bool bBackward>
+    std::size_t Scan(const std::uint8_t* pBytes, std::size_t nCount) const;
+
     SearchPattern m_pattern;
     std::size_t m_nLength;
     // Forward: the move for the window's last byte, 0 where that byte may end a match (the
