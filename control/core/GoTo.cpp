@@ -110,17 +110,16 @@ GoToTarget ResolveGoTo(const GoToExpression& expression, std::uint64_t nCaret, s
     const std::uint64_t nLast = nSize - 1;
     const std::uint64_t nBase =
         expression.nAnchor == GoToAnchor::Caret ? nCaret : expression.nAnchor == GoToAnchor::End ? nLast : 0;
-    if (expression.bBackward) {
-        if (expression.nAmount > nBase)
-            return { 0, "-" + NumberText(expression.nAmount - nBase, bHexDefault) + " is before the start of the data." };
-        return { nBase - expression.nAmount, std::string() };
-    }
+    if (expression.bBackward && expression.nAmount > nBase)
+        return { 0, "-" + NumberText(expression.nAmount - nBase, bHexDefault) + " is before the start of the data." };
     const std::string strPastEnd = " is past the end of the data (its last offset is " + NumberText(nLast, bHexDefault) + ").";
-    if (expression.nAmount > UINT64_MAX - nBase)
+    if (!expression.bBackward && expression.nAmount > UINT64_MAX - nBase)
         return { 0, "The offset" + strPastEnd };  // beyond what 64 bits hold
-    if (nBase + expression.nAmount > nLast)
-        return { 0, NumberText(nBase + expression.nAmount, bHexDefault) + strPastEnd };
-    return { nBase + expression.nAmount, std::string() };
+    // A caret the host left past the end can take even a move back past it.
+    const std::uint64_t nTarget = expression.bBackward ? nBase - expression.nAmount : nBase + expression.nAmount;
+    if (nTarget > nLast)
+        return { 0, NumberText(nTarget, bHexDefault) + strPastEnd };
+    return { nTarget, std::string() };
 }
 
 GoToTarget GoTo(const std::string& strText, std::uint64_t nCaret, std::uint64_t nSize, bool bHexDefault)

@@ -66,6 +66,10 @@ TEST(GoTo, TargetsAndRefusals)
         { "-0x20", true, 0x10, 0x1001, 0, "-0x10 is before the start of the data." },
         { "end-0x2000", true, 0, 0x1001, 0, "-0x1000 is before the start of the data." },
         { "-1", false, 0, 0x1001, 0, "-1 is before the start of the data." },
+        // A caret the host left past the end.
+        { "-0n20", true, 0xD9000010, 0x100100, 0, "0xD8FFFFFC is past the end of the data (its last offset is 0x1000FF)." },
+        { "-5", false, 20, 10, 0, "15 is past the end of the data (its last offset is 9)." },
+        { "-5", false, 14, 10, 9, nullptr },
         // Past what 64 bits hold.
         { "+FFFFFFFFFFFFFFFF", true, 2, 0x1001, 0, "The offset is past the end of the data (its last offset is 0x1000)." },
         { "0", true, 0, 0, 0, "There is no data to go to." },
