@@ -47,16 +47,20 @@ CopyWriter::CopyWriter(CopyKind nKind, std::uint64_t nBytes, std::size_t nPerRow
 
 void CopyWriter::Write(const std::uint8_t* pBytes, std::size_t nCount, std::string& strOut)
 {
-    for (std::size_t i = 0; i < nCount; ++i, ++m_nDone) {
+    for (std::size_t i = 0; i < nCount; ++i) {
         const std::uint8_t b = pBytes[i];
-        const bool bRowStart = m_nDone % m_nPerRow == 0;
+        const bool bFirst = m_bFirst;
+        const bool bRowStart = m_nColumn == 0;
+        m_bFirst = false;
+        if (++m_nColumn == m_nPerRow)
+            m_nColumn = 0;
         switch (m_nKind) {
         case CopyKind::Hex:
-            if (m_nDone != 0)
+            if (!bFirst)
                 strOut += bRowStart ? "\r\n" : " ";
             break;
         case CopyKind::CArray:
-            if (m_nDone == 0)
+            if (bFirst)
                 strOut += CArrayHeader(m_nBytes);
             else
                 strOut += bRowStart ? ",\r\n" : ", ";

@@ -34,7 +34,8 @@ private:
     CopyKind m_nKind;
     std::uint64_t m_nBytes;
     std::uint64_t m_nPerRow;
-    std::uint64_t m_nDone = 0;
+    std::uint64_t m_nColumn = 0;  // the next byte's place in its row (counted, not divided: i686 divides 64 bits slowly)
+    bool m_bFirst = true;
     std::uint8_t m_anGroup[3] = {};  // Base64: the bytes of a group not yet written
     int m_nGroup = 0;
 };
