@@ -23,14 +23,6 @@ ByteSet ByteSet::Masked(std::uint8_t nValue, std::uint8_t nMask)
     return set;
 }
 
-int ByteSet::Count() const
-{
-    int nCount = 0;
-    for (int b = 0; b < 256; ++b)
-        nCount += Has(static_cast<std::uint8_t>(b));
-    return nCount;
-}
-
 std::uint8_t ByteSet::Lowest() const
 {
     for (int b = 0; b < 256; ++b) {

@@ -19,11 +19,9 @@ public:
 
     void Add(std::uint8_t b) { m_anBits[b >> 6] |= std::uint64_t(1) << (b & 63); }
     bool Has(std::uint8_t b) const { return (m_anBits[b >> 6] >> (b & 63)) & 1; }
-    int Count() const;
     // The least byte of the set; 0 for an empty one.
     std::uint8_t Lowest() const;
     bool operator==(const ByteSet& other) const;
-    bool operator!=(const ByteSet& other) const { return !(*this == other); }
 
 private:
     std::uint64_t m_anBits[4] = {};
@@ -36,7 +34,6 @@ public:
 
     std::size_t GetLength() const { return m_sets.size(); }
     const ByteSet& GetSet(std::size_t nIndex) const { return m_sets[nIndex]; }
-    const std::vector<ByteSet>& GetSets() const { return m_sets; }
 
     // Whether the GetLength() bytes at pBytes match.
     bool MatchesAt(const std::uint8_t* pBytes) const;
