@@ -53,7 +53,7 @@ std::size_t PatternFinder::FindLast(const std::uint8_t* pBytes, std::size_t nCou
 // Step j is the window starting at j forward, or at the last start less j backward, so both
 // directions find the match of the least step. Each step waits on two loads (the byte under
 // the window, then its move), so two lanes over the two halves of the steps go together and
-// wait at the same time; the first lane's match comes first, the second's counts without one.
+// wait at the same time; the second lane's match counts only when the first lane has none.
 template <bool bBackward>
 std::size_t PatternFinder::Scan(const std::uint8_t* pBytes, std::size_t nCount) const
 {
