@@ -1,6 +1,7 @@
 #pragma once
 // Sources for the core's tests: bytes of any size computed from their position, so that a
-// 16 GiB source costs no memory, and a read that fails from a chosen position on.
+// 16 GiB source costs no memory, bytes placed over them, and a read that fails from a chosen
+// position on.
 #include "core/QuadrilleSource.h"
 
 #include <algorithm>
@@ -32,8 +33,17 @@ public:
         else
             for (std::size_t i = 0; i < nRead; ++i)
                 pBuffer[i] = m_byteAt(nPosition + i);
+        for (const Placed& placed : m_placed) {
+            for (std::size_t i = 0; i < placed.bytes.size(); ++i) {
+                if (placed.nPosition + i >= nPosition && placed.nPosition + i < nPosition + nRead)
+                    pBuffer[placed.nPosition + i - nPosition] = placed.bytes[i];
+            }
+        }
         return nRead;
     }
+
+    // Bytes laid over the computed ones from nPosition on: a pattern in a sea of zeros.
+    void Place(std::uint64_t nPosition, std::vector<std::uint8_t> bytes) { m_placed.push_back({ nPosition, std::move(bytes) }); }
 
     // Reads stop short at nPosition from now on, as at a bad sector.
     void FailFrom(std::uint64_t nPosition) { m_nFailAt = nPosition; }
@@ -41,8 +51,14 @@ public:
     int ReadCount() const { return m_nReads; }
 
 private:
+    struct Placed {
+        std::uint64_t nPosition;
+        std::vector<std::uint8_t> bytes;
+    };
+
     std::uint64_t m_nSize;
     ByteAt m_byteAt;
+    std::vector<Placed> m_placed;
     std::uint64_t m_nFailAt = ~std::uint64_t(0);
     int m_nReads = 0;
 };
