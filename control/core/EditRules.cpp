@@ -132,6 +132,13 @@ bool EditAcceptsChar(char ch, int nBase)
     }
 }
 
+bool EditAcceptsTyped(const std::string& strText, int nSelStart, int nSelEnd, char ch, int nBase, int nMaxChars)
+{
+    if (EditTextLength(strText, nBase) >= nMaxChars && nSelStart == nSelEnd)
+        return false;
+    return EditAcceptsChar(ch, nBase);
+}
+
 int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift)
 {
     switch (nVirtKey) {
