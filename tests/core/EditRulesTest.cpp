@@ -119,6 +119,9 @@ TEST(EditAcceptsTyped, DigitsUpToTheLimitOrOverASelection)
         { "A", 1, 1, 'z', QEB_ASCII, 1, false },
         { "A", 0, 1, 'z', QEB_ASCII, 1, true },
         { "-1294967296", 1, 2, '5', QEB_DEC, 10, true },  // "%d" of a large value, kept as long
+        { "00010010-00110100", 8, 9, '1', QEB_BIN, 16, false },  // over the separator alone: a 17th digit
+        { "00010010-00110100", 8, 10, '1', QEB_BIN, 16, true },  // over the separator and a digit
+        { "00010010-00110100", 9, 8, '1', QEB_BIN, 16, false },  // a selection made backwards
     };
     for (const Case& c : cases)
         EXPECT_EQ(EditAcceptsTyped(c.pszText, c.nSelStart, c.nSelEnd, c.ch, c.nBase, c.nMaxChars), c.bTaken)
