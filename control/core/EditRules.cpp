@@ -2,6 +2,7 @@
 
 #include "ValueFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -130,6 +131,19 @@ bool EditAcceptsChar(char ch, int nBase)
     case QEB_OCT: return c >= '0' && c <= '7';
     default: return true;
     }
+}
+
+bool EditAcceptsTyped(const std::string& strText, int nSelStart, int nSelEnd, char ch, int nBase, int nMaxChars)
+{
+    // A selection of binary separators alone makes no room; a text already past its limit (the
+    // "%d" of a value above 0x7FFFFFFF) may keep its length.
+    const auto nLength = static_cast<int>(strText.size());
+    const int nStart = std::clamp(std::min(nSelStart, nSelEnd), 0, nLength);
+    const int nEnd = std::clamp(std::max(nSelStart, nSelEnd), 0, nLength);
+    const int nNow = EditTextLength(strText, nBase);
+    const std::string strSelected = strText.substr(static_cast<size_t>(nStart), static_cast<size_t>(nEnd - nStart));
+    const int nAfter = nNow - EditTextLength(strSelected, nBase) + 1;
+    return (nAfter <= nMaxChars || nAfter <= nNow) && EditAcceptsChar(ch, nBase);
 }
 
 int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift)

@@ -36,6 +36,11 @@ int EditTextLength(const std::string& strText, int nBase);
 // Whether a printable character may be typed in notation nBase (a-f count as A-F).
 bool EditAcceptsChar(char ch, int nBase);
 
+// The editor's filter for a typed printable character: the notation must accept it, and the text
+// with the selection (nSelStart..nSelEnd) replaced by it may count no more than nMaxChars
+// characters, or no more than it counts now.
+bool EditAcceptsTyped(const std::string& strText, int nSelStart, int nSelEnd, char ch, int nBase, int nMaxChars);
+
 // The action of a key seen before dispatch (Tab, Enter, Escape, Ctrl+H/D/B/O/A), or QEA_NONE.
 int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift);
 

@@ -116,9 +116,7 @@ void CValueEdit::OnChar(UINT nChar, UINT, UINT)
     if (nChar >= 32) {
         int nStart = 0, nEnd = 0;
         GetSel(nStart, nEnd);
-        if (qcore::EditTextLength(m_strText.str(), m_nBase) >= m_nMaxChars && nStart == nEnd)
-            return;
-        if (!qcore::EditAcceptsChar(static_cast<char>(nChar), m_nBase))
+        if (!qcore::EditAcceptsTyped(m_strText.str(), nStart, nEnd, static_cast<char>(nChar), m_nBase, m_nMaxChars))
             return;
     }
     Default();
