@@ -5,7 +5,7 @@
 //
 // Input: a byte for the format, one for the bytes a row, one for the chunk size, then the
 // bytes (also read as a pasted text).
-#include "FuzzCheck.h"
+#include "FuzzInput.h"
 
 #include "core/CopyFormat.h"
 

@@ -51,3 +51,8 @@ inline void Require(bool bHeld, const char* pszProperty)
 }
 
 }  // namespace qfuzz
+
+// Require with the condition's own text and place as the property's name.
+#define FUZZ_CHECK_TEXT(x) #x
+#define FUZZ_CHECK_LINE(line) FUZZ_CHECK_TEXT(line)
+#define FUZZ_CHECK(condition) qfuzz::Require((condition), __FILE__ ":" FUZZ_CHECK_LINE(__LINE__) ": " #condition)

@@ -3,7 +3,7 @@
 //
 // Input: a byte whose low bit picks the dialog's notation, the caret and the size (eight bytes
 // each, low byte first), then the text.
-#include "FuzzCheck.h"
+#include "FuzzInput.h"
 
 #include "core/GoTo.h"
 

@@ -4,9 +4,9 @@
 // Input: a mode byte (the builder and its options), a search byte (the chunk size, the
 // direction, wrapping), a start byte, then the builder's text up to the first NUL and after it
 // the bytes searched.
-#include "FuzzCheck.h"
-#include "../core/CaseTables.h"
-#include "../core/SyntheticSource.h"
+#include "FuzzInput.h"
+#include "CaseTables.h"
+#include "SyntheticSource.h"
 
 #include "core/Search.h"
 #include "core/SearchPattern.h"
