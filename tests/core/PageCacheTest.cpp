@@ -100,7 +100,7 @@ TEST_F(PageCacheTest, AFailedReadGivesWhatCameBeforeItAndCachesNothingOfIt)
 {
     m_pRaw->FailFrom(40);
     std::vector<std::uint8_t> buffer(64);
-    EXPECT_EQ(m_cache.Read(30, buffer.data(), 20), 10u);  // page 1 whole, page 2 fails at 40
+    EXPECT_EQ(m_cache.Read(30, buffer.data(), 20), 10u);  // page 1 cached, page 2 straight: fails at 40
     EXPECT_EQ(buffer[9], ByteAt(39));
     EXPECT_EQ(m_cache.Read(44, buffer.data(), 2), 0u);
     EXPECT_EQ(m_cache.Read(0, buffer.data(), 64), 40u);   // the straight path stops there too
