@@ -144,6 +144,37 @@ TEST_F(EditRebaseTest, ANewFileOfAnotherSizeIsRefusedAndThePreparationKept)
     EXPECT_EQ(ReadText(m_layer), "abXYefij");
 }
 
+TEST_F(EditRebaseTest, ARebaseEndsTheGroup)
+{
+    m_layer.BeginGroup();
+    ApplyEdit(m_layer, { 'o', 0, "1", 0 });
+    ASSERT_EQ(m_layer.PrepareRebase(100), RebaseResult::Ready);
+    ASSERT_TRUE(m_layer.Rebase(NewFile()));
+    ApplyEdit(m_layer, { 'o', 1, "2", 0 });
+    m_layer.Undo();
+    EXPECT_EQ(ReadText(m_layer), "1abXYefij");
+}
+
+TEST(EditRebase, RunsTheNewFileHoldsInOrderReadAsOne)
+{
+    // "XYZ" and "d" stand side by side in the document saved, so after the save they are one
+    // run of the new file wherever the history puts them back.
+    CTextLayer doc("abcdefgh");
+    ASSERT_TRUE(ApplyEdit(doc.m_layer, { 'i', 3, "XYZ", 0 }));
+    ASSERT_TRUE(ApplyEdit(doc.m_layer, { 'e', 3, "", 4 }));
+    doc.m_layer.Undo();
+    ASSERT_EQ(doc.m_layer.PrepareRebase(0), RebaseResult::Ready);
+    const std::string strText = ReadText(doc.m_layer);
+    const std::vector<std::uint8_t> file(strText.begin(), strText.end());
+    auto pFile = std::make_shared<CVectorSource>(file);
+    ASSERT_TRUE(doc.m_layer.Rebase(pFile));
+    doc.m_layer.Redo();
+    doc.m_layer.Undo();
+    const int nBefore = pFile->ReadCount();
+    EXPECT_EQ(ReadText(doc.m_layer), "abcXYZdefgh");
+    EXPECT_EQ(pFile->ReadCount() - nBefore, 1);
+}
+
 std::uint8_t ByteAt(std::uint64_t n)
 {
     return static_cast<std::uint8_t>(n * 13 + (n >> 11));

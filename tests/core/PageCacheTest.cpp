@@ -106,6 +106,7 @@ TEST_F(PageCacheTest, AFailedReadGivesWhatCameBeforeItAndCachesNothingOfIt)
     EXPECT_EQ(m_cache.Read(0, buffer.data(), 64), 40u);   // the straight path stops there too
     EXPECT_EQ(m_cache.Read(36, buffer.data(), 2), 2u);    // before the failure, in the failing page
     EXPECT_EQ(RawReadsFor(36, 2), 1) << "the failed page was kept";
+    EXPECT_EQ(m_cache.GetCachedPages(), 1u) << "a failed page takes a place";
 
     // Once the disk reads again, the bytes are the file's.
     m_pRaw->FailFrom(~std::uint64_t(0));
