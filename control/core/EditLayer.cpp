@@ -12,25 +12,24 @@ EditLayer::EditLayer(std::shared_ptr<IQuadrilleSource> pBase)
 bool EditLayer::Overwrite(std::uint64_t nPosition, const std::uint8_t* pData, std::size_t nCount, const CaretRecord& before,
                           const CaretRecord& after)
 {
-    const std::uint64_t nSize = GetSize();
-    if (nPosition > nSize || nCount > ~std::uint64_t(0) - nPosition || (!pData && nCount))
-        return false;
-    if (nCount == 0)
-        return true;
-    const std::uint64_t nErase = std::min<std::uint64_t>(nCount, nSize - nPosition);
-    Apply(nPosition, nErase, pData, nCount, before, after);
-    return true;
+    return Write(nPosition, pData, nCount, false, before, after);
 }
 
 bool EditLayer::Insert(std::uint64_t nPosition, const std::uint8_t* pData, std::size_t nCount, const CaretRecord& before,
                        const CaretRecord& after)
 {
+    return Write(nPosition, pData, nCount, true, before, after);
+}
+
+bool EditLayer::Write(std::uint64_t nPosition, const std::uint8_t* pData, std::size_t nCount, bool bInsert,
+                      const CaretRecord& before, const CaretRecord& after)
+{
     const std::uint64_t nSize = GetSize();
-    if (nPosition > nSize || nCount > ~std::uint64_t(0) - nSize || (!pData && nCount))
+    const std::uint64_t nGrowsFrom = bInsert ? nSize : nPosition;  // where the new end is counted from
+    if (nPosition > nSize || nCount > ~std::uint64_t(0) - nGrowsFrom || (!pData && nCount))
         return false;
-    if (nCount == 0)
-        return true;
-    Apply(nPosition, 0, pData, nCount, before, after);
+    if (nCount)
+        Apply(nPosition, bInsert ? 0 : std::min<std::uint64_t>(nCount, nSize - nPosition), pData, nCount, before, after);
     return true;
 }
 
@@ -39,9 +38,8 @@ bool EditLayer::Erase(std::uint64_t nPosition, std::uint64_t nCount, const Caret
     const std::uint64_t nSize = GetSize();
     if (nPosition > nSize || nCount > nSize - nPosition)
         return false;
-    if (nCount == 0)
-        return true;
-    Apply(nPosition, nCount, nullptr, 0, before, after);
+    if (nCount)
+        Apply(nPosition, nCount, nullptr, 0, before, after);
     return true;
 }
 
@@ -76,33 +74,28 @@ void EditLayer::BeginGroup()
 
 std::optional<CaretRecord> EditLayer::Undo()
 {
-    m_bGroupOpen = false;
-    if (!CanUndo())
-        return std::nullopt;
-    m_plan.reset();
-    CaretRecord caret{};
-    do {
-        const Step& step = m_steps[m_nDone - 1];
-        m_table.Replace(step.nPosition, TotalLength(step.inserted), step.removed);
-        --m_nDone;
-        caret = step.before;
-    } while (m_nDone > 0 && m_steps[m_nDone].bJoined);
-    return caret;
+    return Travel(true);
 }
 
 std::optional<CaretRecord> EditLayer::Redo()
 {
+    return Travel(false);
+}
+
+std::optional<CaretRecord> EditLayer::Travel(bool bBack)
+{
     m_bGroupOpen = false;
-    if (!CanRedo())
+    if (bBack ? !CanUndo() : !CanRedo())
         return std::nullopt;
     m_plan.reset();
     CaretRecord caret{};
     do {
-        const Step& step = m_steps[m_nDone];
-        m_table.Replace(step.nPosition, TotalLength(step.removed), step.inserted);
-        ++m_nDone;
-        caret = step.after;
-    } while (m_nDone < m_steps.size() && m_steps[m_nDone].bJoined);
+        const Step& step = m_steps[bBack ? m_nDone - 1 : m_nDone];
+        const std::vector<Span>& taken = bBack ? step.inserted : step.removed;
+        m_table.Replace(step.nPosition, TotalLength(taken), bBack ? step.removed : step.inserted);
+        m_nDone = bBack ? m_nDone - 1 : m_nDone + 1;
+        caret = bBack ? step.before : step.after;
+    } while (m_nDone > 0 && m_nDone < m_steps.size() && m_steps[m_nDone].bJoined);
     return caret;
 }
 

@@ -115,6 +115,10 @@ private:
     };
     static constexpr std::size_t kNoSavePoint = ~std::size_t(0);
 
+    bool Write(std::uint64_t nPosition, const std::uint8_t* pData, std::size_t nCount, bool bInsert, const CaretRecord& before,
+               const CaretRecord& after);
+    // Undoes (bBack) or redoes one group, its steps in turn.
+    std::optional<CaretRecord> Travel(bool bBack);
     // Replaces nErase bytes at nPosition by nCount bytes of pData, as a new step.
     void Apply(std::uint64_t nPosition, std::uint64_t nErase, const std::uint8_t* pData, std::size_t nCount,
                const CaretRecord& before, const CaretRecord& after);
