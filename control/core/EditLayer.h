@@ -2,6 +2,8 @@
 // EditLayer: a document edited over a base source (the file as it is on disk), with unlimited
 // undo. It is itself a source: the document's bytes. It holds the edits only, never a copy of
 // the file, so that a file of any size opens and edits in memory that grows with the edits.
+// The base must keep its bytes while it is the base; a base read that comes back short ends
+// the layer's read there.
 //
 // The reference (for colouring changed values): a byte that comes from the base unchanged
 // reads as its own reference wherever it now stands, so that bytes only moved by an insert or
@@ -10,9 +12,10 @@
 // past the base's end the reference is the byte inverted, which always differs.
 //
 // Saving: the program writes the document to a new file, which replaces the old one; the new
-// file then becomes the base and the history stays usable. The history may refer to bytes of
-// the old base that the document no longer holds; those are copied into memory before the
-// replace, as far as a limit allows:
+// file then becomes the base and the history stays usable. The bytes the saved document holds
+// are the new file's from then on, wherever the history moves them; the history may also refer
+// to bytes of the old base that the document no longer holds, and those are copied into memory
+// before the replace, as far as a limit allows:
 //     PrepareRebase(limit)  -> TooLarge: DropHistory() (saying so) and PrepareRebase again
 //     write the document, replace the file
 //     Rebase(new base)      -> the document is the new file; SetSavePoint()

@@ -67,7 +67,6 @@ public:
     void ResetToBase(std::shared_ptr<IQuadrilleSource> pBase, std::shared_ptr<Chunk> pAdopt = nullptr);
     std::uint32_t GetChunkCount() const { return static_cast<std::uint32_t>(m_chunks.size()); }
 
-    std::size_t GetPieceCount() const { return m_pieces.size(); }
     std::size_t GetMemoryUsed() const;
 
 private:
@@ -83,8 +82,9 @@ private:
     // Joins the piece at nIndex to the one before it when they continue each other.
     void JoinAt(std::size_t nIndex);
 
-    // Calls fn(span, nDocumentPosition, pBuffer, nCount) for each piece's part of the range,
-    // which gives how many bytes it produced; stops at the first that gives fewer.
+    // Calls fn(span, nSkip, nDocumentPosition, pBuffer, nCount) for each piece's part of the
+    // range (nSkip bytes into the span), which gives how many bytes it produced; stops at the
+    // first that gives fewer.
     template <typename Fn> std::size_t ForEachPart(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount, Fn fn) const;
     std::uint32_t AdoptChunk(std::shared_ptr<Chunk> pChunk);
     const std::uint8_t* AddedBytes(const Span& span, std::uint64_t nSkip) const;
