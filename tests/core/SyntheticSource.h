@@ -5,13 +5,15 @@
 #include "core/QuadrilleSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 namespace core_tests {
 
-// Bytes computed by a function of the position (zeros without one), of any size.
+// Bytes computed by a function of the position (zeros without one), of any size. Reads may
+// come from several threads at once, as a file's positional reads may.
 class CSyntheticSource : public IQuadrilleSource {
 public:
     using ByteAt = std::function<std::uint8_t(std::uint64_t)>;
@@ -28,11 +30,7 @@ public:
             nRead = static_cast<std::size_t>(std::min<std::uint64_t>(nRead, m_nFailAt - nPosition));
         else
             nRead = 0;
-        if (!m_byteAt)
-            std::memset(pBuffer, 0, nRead);
-        else
-            for (std::size_t i = 0; i < nRead; ++i)
-                pBuffer[i] = m_byteAt(nPosition + i);
+        Fill(nPosition, pBuffer, nRead);
         for (const Placed& placed : m_placed) {
             for (std::size_t i = 0; i < placed.bytes.size(); ++i) {
                 if (placed.nPosition + i >= nPosition && placed.nPosition + i < nPosition + nRead)
@@ -50,6 +48,17 @@ public:
     void Resize(std::uint64_t nSize) { m_nSize = nSize; }
     int ReadCount() const { return m_nReads; }
 
+protected:
+    // Writes the bytes of a range the source has.
+    virtual void Fill(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) const
+    {
+        if (!m_byteAt)
+            std::memset(pBuffer, 0, nCount);
+        else
+            for (std::size_t i = 0; i < nCount; ++i)
+                pBuffer[i] = m_byteAt(nPosition + i);
+    }
+
 private:
     struct Placed {
         std::uint64_t nPosition;
@@ -60,16 +69,22 @@ private:
     ByteAt m_byteAt;
     std::vector<Placed> m_placed;
     std::uint64_t m_nFailAt = ~std::uint64_t(0);
-    int m_nReads = 0;
+    std::atomic<int> m_nReads{ 0 };
 };
 
-// A source over a vector the test owns.
+// A source over a vector the test owns (which may change under it, as a file may).
 class CVectorSource : public CSyntheticSource {
 public:
-    explicit CVectorSource(const std::vector<std::uint8_t>& bytes)
-        : CSyntheticSource(bytes.size(), [&bytes](std::uint64_t n) { return bytes[static_cast<std::size_t>(n)]; })
+    explicit CVectorSource(const std::vector<std::uint8_t>& bytes) : CSyntheticSource(bytes.size()), m_bytes(bytes) {}
+
+protected:
+    void Fill(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) const override
     {
+        std::memcpy(pBuffer, m_bytes.data() + nPosition, nCount);
     }
+
+private:
+    const std::vector<std::uint8_t>& m_bytes;
 };
 
 }  // namespace core_tests
