@@ -5,6 +5,7 @@
 #include "Resource.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -73,6 +74,14 @@ void CFolioView::OnDraw(CDC*)
     // The control covers the whole view.
 }
 
+namespace {
+// The print job counts its pages in a UINT; at least one page, as a job has.
+UINT PageCountForDialog(const CQuadrillePages& pages)
+{
+    return static_cast<UINT>(std::clamp<LONGLONG>(pages.GetPageCount(), 1, UINT_MAX));
+}
+}  // namespace
+
 CString CFolioView::PrintTitle() const
 {
     return GetDocument() ? GetDocument()->GetTitle() : CString();
@@ -93,7 +102,7 @@ BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!pInfo->m_bPreview && pApp && pApp->GetPrinterDeviceDefaults(&pInfo->m_pPD->m_pd) && pApp->CreatePrinterDC(dc)) {
         CQuadrillePages pages;
         pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount() - 1);
-        pInfo->SetMaxPage(static_cast<UINT>(std::max(pages.GetPageCount(), 1)));
+        pInfo->SetMaxPage(PageCountForDialog(pages));
     }
     return DoPreparePrinting(pInfo);
 }
@@ -104,7 +113,7 @@ void CFolioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     if (!pInfo->m_bPreview && pInfo->m_pPD->PrintSelection())
         m_pGrid->GetSelection(nFirst, nLast);
     m_pages.Layout(*m_pGrid, *pDC, PrintTitle(), nFirst, nLast);
-    pInfo->SetMaxPage(static_cast<UINT>(std::max(m_pages.GetPageCount(), 1)));
+    pInfo->SetMaxPage(PageCountForDialog(m_pages));
 }
 
 void CFolioView::OnPrint(CDC* pDC, CPrintInfo* pInfo)

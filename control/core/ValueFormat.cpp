@@ -50,7 +50,7 @@ std::string HexDigits(std::uint64_t uValue, int nDigits)
     return Digits(uValue, 16, nDigits);
 }
 
-std::string BinaryDigits(std::uint32_t uValue, int nDigits)
+std::string BinaryDigits(std::uint64_t uValue, int nDigits)
 {
     std::string str;
     str.reserve(static_cast<size_t>(nDigits + nDigits / 8));
@@ -58,7 +58,7 @@ std::string BinaryDigits(std::uint32_t uValue, int nDigits)
     for (int nBit = 0; nBit < nDigits; ++nBit) {
         if (nBit > 0 && nBit % 8 == 0)
             str.insert(str.begin(), '-');
-        str.insert(str.begin(), nBit < 32 && ((uValue >> nBit) & 1u) ? '1' : '0');
+        str.insert(str.begin(), nBit < 64 && ((uValue >> nBit) & 1u) ? '1' : '0');
     }
     return str;
 }
@@ -132,6 +132,11 @@ std::string AddressCellText(std::uint64_t nAddress, int nDigits)
     const std::string strAddress = HexDigits(nAddress, nDigits);
     const size_t nKeep = std::min(strAddress.size(), static_cast<size_t>(std::max(nDigits, 0)));
     return " " + strAddress.substr(strAddress.size() - nKeep) + " ";
+}
+
+std::string UnreadableCellText(int nDigits)
+{
+    return " " + std::string(static_cast<size_t>(std::max(nDigits, 0)), '?') + " ";
 }
 
 }  // namespace qcore

@@ -38,7 +38,7 @@ inline int NaturalBytes(std::uint32_t dwStyle) { return (dwStyle & QCS_WORD_DATA
 // uValue's hexadecimal digits in upper case, at least nDigits of them with leading zeros.
 std::string HexDigits(std::uint64_t uValue, int nDigits);
 // The last nDigits binary digits of uValue, a dash in front of every eighth from the right.
-std::string BinaryDigits(std::uint32_t uValue, int nDigits);
+std::string BinaryDigits(std::uint64_t uValue, int nDigits);
 
 // The text of nValue as field kind nKind (a QCF_ index; any other kind gives empty text).
 // nBytes (0 for the natural size) sets the hexadecimal and binary widths: 2 and 8 characters
@@ -51,5 +51,8 @@ std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle
 std::string CellText(int nField, int nValue, int nDigits, std::uint32_t dwStyle, char chSpecial);
 // The address cell of any address: its last nDigits hexadecimal digits between two blanks.
 std::string AddressCellText(std::uint64_t nAddress, int nDigits);
+// The cell of a value whose bytes could not be read: as long as any cell of its field, each of
+// its nDigits digits a question mark.
+std::string UnreadableCellText(int nDigits);
 
 }  // namespace qcore
