@@ -36,6 +36,18 @@ public:
         WPARAM wParam;
     };
     std::vector<Entry> m_entries;
+    // The 64-bit notices a host's source gets, in order, apart from the int ones.
+    struct WideNotice {
+        UINT nCode;
+        LONGLONG nIndex;
+        LONGLONG nLast;  // the record's nLast, or the menu's part
+        UINT nValue;
+        bool operator==(const WideNotice& o) const
+        {
+            return nCode == o.nCode && nIndex == o.nIndex && nLast == o.nLast && nValue == o.nValue;
+        }
+    };
+    std::vector<WideNotice> m_wide;
     // The same notifications and commands as messages: sent or posted, with their parameters.
     testing_support::CMessageSequence m_sequence;
     // Runs inside the notification, as a host's handler would.
@@ -47,6 +59,7 @@ public:
     void Clear()
     {
         m_entries.clear();
+        m_wide.clear();
         m_sequence.Flush();
     }
 
