@@ -59,15 +59,6 @@ void PressKey(HWND hWnd, UINT nVirtKey)
     testing_support::Pump();
 }
 
-void SetModifiers(bool bCtrl, bool bShift)
-{
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
-    keys[VK_SHIFT] = bShift ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-}
-
 void ControlTest::ShowAndPaint()
 {
     m_host.ShowWindow(SW_SHOW);

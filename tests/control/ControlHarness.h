@@ -23,8 +23,7 @@ constexpr UINT IDC_OFFSET = 1032;
 // Input as the message loop delivers it: posted, then pumped through PreTranslateMessage.
 void TypeText(HWND hWnd, const char* pszText);
 void PressKey(HWND hWnd, UINT nVirtKey);
-// Ctrl and Shift as GetKeyState reports them while keys are posted.
-void SetModifiers(bool bCtrl, bool bShift);
+using testing_support::SetModifiers;
 
 // Every WM_NOTIFY the host receives, with the header checked against the sender.
 class CNotifyHost : public testing_support::CTestFrame {

@@ -13,6 +13,10 @@ void Pump();
 
 // Posts a message the way input would arrive, then pumps it through the loop.
 void PostAndPump(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Ctrl and Shift as GetKeyState reports them while keys are posted.
+void SetModifiers(bool bCtrl, bool bShift);
+// A key pressed with the modifiers given, posted to hWnd and pumped.
+void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift = false);
 
 // While alive, closes every message box (or other dialog) this thread opens by pressing the
 // given button, and counts them. Modal loops keep dispatching thread timers, which is how
