@@ -1,12 +1,12 @@
 #pragma once
-// The view: it owns the block of bytes the control shows and the options the user chose,
+// The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
 // control calls. The control has no notification target and no context menu, so edits are
-// never stored: the block never changes.
+// never stored: the bytes never change.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
-#include "FileBlock.h"
+#include "fw/View.h"
 
 class CFolioView : public CView {
     DECLARE_DYNCREATE(CFolioView)
@@ -16,8 +16,6 @@ public:
 
     static constexpr int kOptionCount = 19;
 
-    const BYTE* GetBlock() const { return m_pBlock; }
-    int GetBlockSize() const { return m_nBlockSize; }
     CQuadrilleCtrl* GetGrid() const { return m_pGrid; }
     BOOL GetOption(int nIndex) const { return m_bOptions[nIndex]; }
     BOOL IsGridEnabled() const { return m_bEnable; }
@@ -29,6 +27,7 @@ public:
     DWORD OptionsStyle() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
 
     // Printing puts the grid's rows on paper as it shows them: all of them, or the selected
@@ -40,9 +39,9 @@ public:
     const CQuadrillePages& GetPages() const { return m_pages; }
 
 protected:
-    // Shows block (non-empty) under the title of lpszPathName: the control first, so that the
-    // old block goes only once the new one is shown.
-    void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
+    // Gives the control the document's source; bKeepPlace keeps the rows and the caret where
+    // they are (the same file, saved or read again).
+    void ShowSource(bool bKeepPlace);
     void ApplyGridStyle();
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
@@ -60,10 +59,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BYTE* m_pBlock = nullptr;
     BOOL m_bOptions[kOptionCount];
     BOOL m_bEnable = TRUE;
-    int m_nBlockSize = 0;
     CQuadrilleCtrl* m_pGrid = nullptr;
     CString m_strSpecial = ".";
     CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";

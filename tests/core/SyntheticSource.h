@@ -23,6 +23,7 @@ public:
     std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override
     {
         ++m_nReads;
+        m_nBytesRead += nCount;
         if (nPosition >= m_nSize)
             return 0;
         std::size_t nRead = static_cast<std::size_t>(std::min<std::uint64_t>(nCount, m_nSize - nPosition));
@@ -47,6 +48,9 @@ public:
     void FailFrom(std::uint64_t nPosition) { m_nFailAt = nPosition; }
     void Resize(std::uint64_t nSize) { m_nSize = nSize; }
     int ReadCount() const { return m_nReads; }
+    // The bytes asked for, in all reads since the last reset.
+    std::uint64_t BytesRead() const { return m_nBytesRead; }
+    void ResetCounts() { m_nReads = 0; m_nBytesRead = 0; }
 
 protected:
     // Writes the bytes of a range the source has.
@@ -70,6 +74,7 @@ private:
     std::vector<Placed> m_placed;
     std::uint64_t m_nFailAt = ~std::uint64_t(0);
     std::atomic<int> m_nReads{ 0 };
+    std::atomic<std::uint64_t> m_nBytesRead{ 0 };
 };
 
 // A source over a vector the test owns (which may change under it, as a file may).

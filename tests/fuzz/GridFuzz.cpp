@@ -28,9 +28,9 @@ struct Grid {
     qcore::GridGeometry g;
     qcore::GridFormat fmt;
     qcore::Rect rcClient;
-    int nCount = 0;
-    int nTop = 0;
-    int nCaret = 0;
+    std::int64_t nCount = 0;
+    std::int64_t nTop = 0;
+    std::int64_t nCaret = 0;
     // The last point tried and what it hit, for the report.
     mutable int xProbe = 0, yProbe = 0;
     mutable qcore::HitResult probe = { QCH_NONE, -1 };
@@ -42,11 +42,12 @@ struct Grid {
             return;
         std::string str = pszProperty;
         char sz[200];
-        std::snprintf(sz, sizeof(sz), "\n  style %08X, %d values, top %d, caret %d, client %dx%d, cw %d, rh %d, %d a row, %d a page",
-                      fmt.dwStyle, nCount, nTop, nCaret, rcClient.right, rcClient.bottom, g.nCharWidth, g.nRowHeight,
+        std::snprintf(sz, sizeof(sz), "\n  style %08X, %lld values, top %lld, caret %lld, client %dx%d, cw %d, rh %d, %d a row, %d a page",
+                      fmt.dwStyle, static_cast<long long>(nCount), static_cast<long long>(nTop), static_cast<long long>(nCaret), rcClient.right, rcClient.bottom, g.nCharWidth, g.nRowHeight,
                       g.nValuesPerRow, g.nValuesPerPage);
         str += sz;
-        std::snprintf(sz, sizeof(sz), "\n  point %d,%d hit part %02X, index %d", xProbe, yProbe, probe.nPart, probe.nIndex);
+        std::snprintf(sz, sizeof(sz), "\n  point %d,%d hit part %02X, index %lld", xProbe, yProbe, probe.nPart,
+                      static_cast<long long>(probe.nIndex));
         str += sz;
         const auto add = [&](const char* pszName, const qcore::Rect& rc) {
             std::snprintf(sz, sizeof(sz), "\n  %s %d,%d-%d,%d", pszName, rc.left, rc.top, rc.right, rc.bottom);
@@ -153,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     // The scroll range: its last position shows the last row, and none goes past it. (A window
     // shorter than a row scrolls as far as there are rows; the control stops at the last itself.)
     if (bRoom && grid.nCount > 0 && qcore::WholeRows(grid.g) > 0) {
-        const long long nLastTop = static_cast<long long>(scroll.nMax) * vpr;
+        const long long nLastTop = qcore::ScrollRowOf(scroll.map, scroll.map.nMax) * vpr;
         grid.Require(nLastTop < grid.nCount, "the scroll range goes past the last row");
         grid.Require(nLastTop + static_cast<long long>(qcore::WholeRows(grid.g)) * vpr >= grid.nCount,
                 "the scroll range stops short of the last row");

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     // Small indices reach a few values before and past the block; the flags reach the ends.
     const int nIndex = !(nFlags & 4) ? nPick - 4 : (nFlags & 8) ? INT_MAX - nPick : INT_MIN + nPick;
     const CValueWindow window(strBytes, (dwStyle & QCS_WORD_DATA) ? 2LL * nIndex : nIndex);
-    const qcore::TooltipSource source = { window.Block(), static_cast<int>(strBytes.size()), dwStyle, chSpecial,
-                                          nAddressDigits };
+    const qcore::TooltipSource source = { { window.Block(), 0, static_cast<std::int64_t>(strBytes.size()) }, dwStyle,
+                                          chSpecial, nAddressDigits };
 
     const auto expand = [&](const std::string& str) { return qcore::ExpandTooltip(str, nIndex, source); };
     const std::string strText = expand(strFormat);

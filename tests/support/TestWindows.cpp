@@ -127,4 +127,20 @@ BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
     return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
 }
 
+void SetModifiers(bool bCtrl, bool bShift)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    keys[VK_SHIFT] = bShift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift)
+{
+    SetModifiers(bCtrl, bShift);
+    PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
+    SetModifiers(false, false);
+}
+
 }  // namespace testing_support

@@ -323,10 +323,7 @@ TEST_F(PrintTest, EscapeThePrintButtonAndClosingTheFrameEndAPreview)
 
 TEST_F(PrintTest, AHugeBlockPreviewsAtOncePageByPage)
 {
-    const int nBytes = 512 * 1024 * 1024;
-    BYTE* pHuge = static_cast<BYTE*>(::VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    ASSERT_NE(pHuge, nullptr);
-    m_pGrid->SetData(nBytes, pHuge, nullptr, TRUE);
+    OpenThroughDialog(WriteSparseFile("folio-print-huge.bin", 512ULL << 20, {}));
     Command(ID_FILE_PRINT_PREVIEW);
     CPreviewView* pPreview = Preview();
     ASSERT_NE(pPreview, nullptr);
@@ -340,8 +337,6 @@ TEST_F(PrintTest, AHugeBlockPreviewsAtOncePageByPage)
     EXPECT_EQ(BarMessage().Find(strWant), 0) << BarMessage().str();
     Command(AFX_ID_PREVIEW_CLOSE);
     Pump();
-    m_pGrid->SetData(m_pView->GetBlockSize(), const_cast<BYTE*>(m_pView->GetBlock()), nullptr, TRUE);
-    ::VirtualFree(pHuge, 0, MEM_RELEASE);
 }
 
 }  // namespace
