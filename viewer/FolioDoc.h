@@ -1,21 +1,42 @@
 #pragma once
-// The document: it holds nothing of its own. A file the framework opens (command line,
-// recent files) is read here and handed to the view at its first update; Save writes the
-// bytes the view shows.
-#include "FileBlock.h"
+// The document: the file shown, kept open and read through a bounded cache of pages so that a
+// file of any size opens at once and in little memory, or the 256 start values of a new
+// document. Save and Save As write the bytes shown, in pieces with progress and a cancel.
+#include "FileSource.h"
+
+#include "core/BlockSource.h"
+#include "core/PageCache.h"
+#include "fw/Document.h"
+
+#include <memory>
 
 #include "fw/Document.h"
 
 class CFolioDoc : public CDocument {
     DECLARE_DYNCREATE(CFolioDoc)
 public:
+    CFolioDoc();
+
+    // What the grid shows; another object after an open, a reload or a save.
+    IQuadrilleSource& GetSource();
+    // The file shown, or null for the start values.
+    CFileSource* GetFile() const { return m_pFile.get(); }
+
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
-    void Serialize(CArchive& ar) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // Reads the file shown again as the disk has it now; FALSE, reported, when it cannot.
+    BOOL ReloadFile();
 
-    // The file read by OnOpenDocument, once; empty when there is none.
-    CFileBlock TakeOpenedBlock() { return std::move(m_opened); }
+    // The views' hint that the source changed: a view takes GetSource() again.
+    static constexpr LPARAM kHintNewSource = 1;
 
 private:
-    CFileBlock m_opened;
+    // Opens lpszPathName as the file shown; the document stays as it was when it cannot.
+    BOOL OpenFile(LPCTSTR lpszPathName);
+
+    std::shared_ptr<CFileSource> m_pFile;
+    std::unique_ptr<qcore::PageCache> m_pCache;
+    std::uint8_t m_startValues[256];
+    qcore::BlockSource m_start;
 };

@@ -6,9 +6,11 @@
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
+#include "fw/Print.h"
 #include "fw/WinApp.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -73,6 +75,14 @@ void CFolioView::OnDraw(CDC*)
     // The control covers the whole view.
 }
 
+namespace {
+// The print job counts its pages in a UINT; at least one page, as a job has.
+UINT PageCountForDialog(const CQuadrillePages& pages)
+{
+    return static_cast<UINT>(std::clamp<LONGLONG>(pages.GetPageCount(), 1, UINT_MAX));
+}
+}  // namespace
+
 CString CFolioView::PrintTitle() const
 {
     return GetDocument() ? GetDocument()->GetTitle() : CString();
@@ -83,8 +93,8 @@ BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!m_pGrid)
         return FALSE;
     // A range of values selected in the grid can be printed alone.
-    int nFirst = 0, nLast = 0;
-    m_pGrid->GetSelection(nFirst, nLast);
+    LONGLONG nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection64(nFirst, nLast);
     if (nLast > nFirst)
         pInfo->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
     // The dialog's page range is bounded by the pages of the printer it starts on.
@@ -92,19 +102,19 @@ BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
     CDC dc;
     if (!pInfo->m_bPreview && pApp && pApp->GetPrinterDeviceDefaults(&pInfo->m_pPD->m_pd) && pApp->CreatePrinterDC(dc)) {
         CQuadrillePages pages;
-        pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount() - 1);
-        pInfo->SetMaxPage(static_cast<UINT>(std::max(pages.GetPageCount(), 1)));
+        pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount64() - 1);
+        pInfo->SetMaxPage(PageCountForDialog(pages));
     }
     return DoPreparePrinting(pInfo);
 }
 
 void CFolioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    int nFirst = 0, nLast = m_pGrid->GetValueCount() - 1;
+    LONGLONG nFirst = 0, nLast = m_pGrid->GetValueCount64() - 1;
     if (!pInfo->m_bPreview && pInfo->m_pPD->PrintSelection())
-        m_pGrid->GetSelection(nFirst, nLast);
+        m_pGrid->GetSelection64(nFirst, nLast);
     m_pages.Layout(*m_pGrid, *pDC, PrintTitle(), nFirst, nLast);
-    pInfo->SetMaxPage(static_cast<UINT>(std::max(m_pages.GetPageCount(), 1)));
+    pInfo->SetMaxPage(PageCountForDialog(m_pages));
 }
 
 void CFolioView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
@@ -125,24 +135,40 @@ BOOL CFolioView::OnEraseBkgnd(CDC*)
 void CFolioView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-
-    // A file the framework opened for the document, else the 256 start values.
-    CFileBlock opened;
-    if (GetDocument() && GetDocument()->IsKindOf(RUNTIME_CLASS(CFolioDoc)))
-        opened = static_cast<CFolioDoc*>(GetDocument())->TakeOpenedBlock();
-    const bool bOpened = opened.nSize > 0;
-
     if (!m_pGrid) {
         m_pGrid = std::make_unique<CQuadrilleCtrl>();
         CRect rc;
         GetClientRect(&rc);
         m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     }
-    if (GetDocument())
-        GetDocument()->SetTitle(bOpened ? static_cast<LPCTSTR>(AfxGetFileName(GetDocument()->GetPathName()))
-                                        : "Unknown Document");
-    TakeBlock(bOpened ? std::move(opened) : StartBlock(), FALSE);
+    CDocument* pDoc = GetDocument();
+    if (pDoc)
+        pDoc->SetTitle(pDoc->GetPathName().IsEmpty() ? "Unknown Document"
+                                                     : static_cast<LPCTSTR>(AfxGetFileName(pDoc->GetPathName())));
+    ShowSource(false);
     ApplyGridStyle();
+}
+
+void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject*)
+{
+    if (lHint == CFolioDoc::kHintNewSource)
+        ShowSource(true);
+}
+
+void CFolioView::ShowSource(bool bKeepPlace)
+{
+    auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
+    if (!m_pGrid || !pDoc)
+        return;
+    LONGLONG nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection64(nFirst, nLast);
+    const LONGLONG nTop = m_pGrid->GetTopIndex64();
+    m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+    if (!bKeepPlace)
+        return;
+    m_pGrid->SetTopIndex64(nTop, FALSE);
+    m_pGrid->SetSelection64(nFirst, nLast, FALSE);
+    m_pGrid->Invalidate(FALSE);
 }
 
 DWORD CFolioView::OptionsStyle() const
@@ -210,28 +236,13 @@ void CFolioView::OnFileOpen()
     CFileDialog dlg(TRUE, ".*", "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||");
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strPath = dlg.GetPathName();
-    // Failures leave as exceptions, which the framework reports; nothing has changed then.
-    CFileBlock block = ReadFileBlock(strPath);
-    if (block.nSize == 0)
+    // An empty file chosen here has nothing to show and is passed over without a word.
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (::GetFileAttributesExA(dlg.GetPathName(), GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
+        data.nFileSizeHigh == 0 && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
-    ShowBlock(std::move(block), strPath);
-}
-
-void CFolioView::ShowBlock(CFileBlock block, LPCTSTR lpszPathName)
-{
-    if (!m_pGrid)
-        return;
-    // The document takes the file's name and path, and the file enters the recent-file list.
-    if (GetDocument())
-        GetDocument()->SetPathName(lpszPathName);
-    TakeBlock(std::move(block), TRUE);
-}
-
-void CFolioView::TakeBlock(CFileBlock block, BOOL bRedraw)
-{
-    m_pGrid->SetData(block.nSize, block.pBytes.get(), nullptr, bRedraw);
-    m_block = std::move(block);  // the old block goes now that the control no longer shows it
+    // The document opens it, reporting what stops it; nothing has changed then.
+    AfxGetApp()->OpenDocumentFile(dlg.GetPathName());
 }
 
 void CFolioView::OnSpecialChars()

@@ -1,14 +1,11 @@
 #pragma once
-// The view: it owns the block of bytes the control shows and the options the user chose,
+// The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
 // control calls. The control has no notification target and no context menu, so edits are
-// never stored: the block never changes.
+// never stored: the bytes never change.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
-#include "FileBlock.h"
-
-#include "fw/Print.h"
 #include "fw/View.h"
 
 #include <memory>
@@ -21,8 +18,6 @@ public:
 
     static constexpr int kOptionCount = 19;
 
-    const BYTE* GetBlock() const { return m_block.pBytes.get(); }
-    int GetBlockSize() const { return m_block.nSize; }
     CQuadrilleCtrl* GetGrid() const { return m_pGrid.get(); }
     BOOL GetOption(int nIndex) const { return m_bOptions[nIndex]; }
     BOOL IsGridEnabled() const { return m_bEnable; }
@@ -34,6 +29,7 @@ public:
     DWORD OptionsStyle() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
 
     // Printing puts the grid's rows on paper as it shows them: all of them, or the selected
@@ -45,10 +41,9 @@ public:
     const CQuadrillePages& GetPages() const { return m_pages; }
 
 protected:
-    // Shows block (non-empty) under the title of lpszPathName.
-    void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
-    // Hands block to the control and keeps it: the control lets go of the old block first.
-    void TakeBlock(CFileBlock block, BOOL bRedraw);
+    // Gives the control the document's source; bKeepPlace keeps the rows and the caret where
+    // they are (the same file, saved or read again).
+    void ShowSource(bool bKeepPlace);
     void ApplyGridStyle();
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
@@ -66,7 +61,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CFileBlock m_block;  // the bytes the control shows
     BOOL m_bOptions[kOptionCount];
     BOOL m_bEnable = TRUE;
     std::unique_ptr<CQuadrilleCtrl> m_pGrid;
