@@ -30,6 +30,16 @@ IQuadrilleSource& CFolioDoc::GetSource()
     return m_start;
 }
 
+std::unique_ptr<IQuadrilleSource> CFolioDoc::OpenWorkerSource() const
+{
+    // A cache is one thread's; the file's own reads may come from any thread.
+    if (m_pFile)
+        return std::make_unique<qcore::PageCache>(m_pFile, kPageSize, kPageCount / 16);
+    auto pStart = std::make_unique<qcore::BlockSource>();
+    pStart->Reset(m_startValues, m_startValues, sizeof(m_startValues));
+    return pStart;
+}
+
 BOOL CFolioDoc::OnNewDocument()
 {
     m_pCache.reset();
@@ -82,15 +92,8 @@ BOOL CFolioDoc::OnSaveDocument(LPCTSTR lpszPathName)
     try {
         CPendingSave save(lpszPathName);
         CFolioTask task(pFrame);
-        const bool bDone = task.Run(strWhat, [&](ITaskProgress& progress) {
-            if (!m_pFile) {
-                save.Write(m_start, progress);
-                return;
-            }
-            // The worker reads the file through a cache of its own: a cache is one thread's.
-            qcore::PageCache cache(m_pFile, kPageSize, 1);
-            save.Write(cache, progress);
-        });
+        const std::unique_ptr<IQuadrilleSource> pSource = OpenWorkerSource();
+        const bool bDone = task.Run(strWhat, [&](ITaskProgress& progress) { save.Write(*pSource, progress); });
         if (!bDone)
             return FALSE;  // cancelled: the target is as it was
         // The file shown lets go of its name before another takes it, and is opened again

@@ -19,6 +19,9 @@ public:
     IQuadrilleSource& GetSource();
     // The file shown, or null for the start values.
     CFileSource* GetFile() const { return m_pFile.get(); }
+    // The same bytes as GetSource() now, for a worker thread to read on its own (a save, a
+    // search, a count): it keeps them while the user goes on.
+    std::unique_ptr<IQuadrilleSource> OpenWorkerSource() const;
 
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
