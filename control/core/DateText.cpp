@@ -125,7 +125,8 @@ bool ParseDateTime(const std::string& strText, DateTime& t, int* pnTicks, std::s
             // A fraction: up to 7 digits of 100-nanosecond ticks, read as if padded to 7.
             const size_t nDigits = str.size() - 20;
             int nTicks = 0;
-            bForm = pnTicks && str[19] == '.' && nDigits >= 1 && nDigits <= 7 && Digits(str, 20, static_cast<int>(nDigits), nTicks);
+            bForm = pnTicks && str[19] == '.' && nDigits >= 1 && nDigits <= 7 &&
+                    Digits(str, 20, static_cast<int>(nDigits), nTicks);
             for (size_t n = nDigits; bForm && n < 7; ++n)
                 nTicks *= 10;
             if (bForm)

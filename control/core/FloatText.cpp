@@ -31,18 +31,20 @@ double HalfToDouble(std::uint16_t nHalf)
 {
     const int nExponent = (nHalf >> 10) & 0x1F;
     const int nFraction = nHalf & 0x3FF;
-    const double dMagnitude = nExponent == 0 ? std::ldexp(nFraction, -24) : std::ldexp(nFraction + 1024, nExponent - 25);
+    const double dMagnitude =
+        nExponent == 0 ? std::ldexp(nFraction, -24) : std::ldexp(nFraction + 1024, nExponent - 25);
     return (nHalf & 0x8000) ? -dMagnitude : dMagnitude;
 }
 
-// The finite half nearest to d, ties to even; false when d rounds past the largest.
+// The finite half nearest to the finite d, ties to even; false when d rounds past the largest.
 bool DoubleToHalf(double d, std::uint16_t& nHalf)
 {
     const std::uint16_t nSign = std::signbit(d) ? 0x8000 : 0;
     const double dMagnitude = std::fabs(d);
     if (dMagnitude < std::ldexp(1.0, -14)) {
         // Subnormal: a count of 2^-24, where 1024 of them make the smallest normal value.
-        nHalf = static_cast<std::uint16_t>(nSign | static_cast<std::uint16_t>(std::nearbyint(std::ldexp(dMagnitude, 24))));
+        const double dCount = std::nearbyint(std::ldexp(dMagnitude, 24));
+        nHalf = static_cast<std::uint16_t>(nSign | static_cast<std::uint16_t>(dCount));
         return true;
     }
     int nExponent = 0;
@@ -122,8 +124,10 @@ bool ParseNaN(const std::string& strLower, const FloatFormat& fmt, std::uint64_t
             return false;
         }
         const auto result = std::from_chars(strPayload.data() + 2, strPayload.data() + strPayload.size(), nPayload, 16);
-        if (result.ptr != strPayload.data() + strPayload.size() || result.ec != std::errc() || nPayload > nMostPayload) {
-            strError = std::string("A NaN's payload in ") + fmt.pszName + " is at most 0x" + UpperHex(nMostPayload) + ".";
+        if (result.ptr != strPayload.data() + strPayload.size() || result.ec != std::errc() ||
+            nPayload > nMostPayload) {
+            strError = std::string("A NaN's payload in ") + fmt.pszName + " is at most 0x" + UpperHex(nMostPayload) +
+                       ".";
             return false;
         }
     }
@@ -204,7 +208,7 @@ bool ParseFloatText(const std::string& strText, int nBytes, std::uint64_t& nBits
             std::memcpy(&nValueBits, &d, sizeof(d));
         } else {
             std::uint16_t nHalf = 0;
-            if (ec == std::errc() && (!DoubleToHalf(d, nHalf) || (nHalf == 0 && d != 0)))
+            if (bNumber && ec == std::errc() && (!DoubleToHalf(d, nHalf) || (nHalf == 0 && d != 0)))
                 ec = std::errc::result_out_of_range;
             nValueBits = nHalf;
         }

@@ -69,7 +69,8 @@ Inspected Reason(std::string str, int nBytes)
 
 bool IsUtf16(int nType, const CharSet& set)
 {
-    return nType == QIT_UTF16 || (nType == QIT_CHARACTER && (set.GetId() == QCCS_UTF16LE || set.GetId() == QCCS_UTF16BE));
+    const bool bUtf16Set = set.GetId() == QCCS_UTF16LE || set.GetId() == QCCS_UTF16BE;
+    return nType == QIT_UTF16 || (nType == QIT_CHARACTER && bUtf16Set);
 }
 
 std::string HexByte(std::uint8_t b)
@@ -92,9 +93,7 @@ std::string CharText(char32_t ch)
 std::string FaultText(const DecodedChar& c, const std::uint8_t* pBytes, bool bBigEndian)
 {
     // The surrogate faults come with the unit's two bytes.
-    auto unit = [&] {
-        return CodePointName(static_cast<char32_t>(bBigEndian ? (pBytes[0] << 8) | pBytes[1] : (pBytes[1] << 8) | pBytes[0]));
-    };
+    auto unit = [&] { return CodePointName(Utf16Unit(pBytes, bBigEndian)); };
     switch (c.nFault) {
     case ufCutShort:
         if (c.nNeeded == 4 && c.nBytes == 2)
@@ -103,7 +102,8 @@ std::string FaultText(const DecodedChar& c, const std::uint8_t* pBytes, bool bBi
     case ufContinuation: return HexByte(pBytes[0]) + " continues a character; it cannot begin one";
     case ufBadLead: return HexByte(pBytes[0]) + " never appears in UTF-8";
     case ufNotContinuation:
-        return "byte " + std::to_string(c.nAt + 1) + " (" + HexByte(pBytes[c.nAt]) + ") does not continue the character";
+        return "byte " + std::to_string(c.nAt + 1) + " (" + HexByte(pBytes[c.nAt]) +
+               ") does not continue the character";
     case ufOverlong: return "an overlong form, longer than its character needs";
     case ufSurrogate: return "the form of a surrogate (U+D800-U+DFFF), which is no character";
     case ufTooLarge: return "beyond U+10FFFF";
@@ -112,7 +112,8 @@ std::string FaultText(const DecodedChar& c, const std::uint8_t* pBytes, bool bBi
     }
 }
 
-Inspected InspectCharacter(int nType, const std::uint8_t* pBytes, std::size_t nHave, bool bBigEndian, const CharSet& set)
+Inspected InspectCharacter(int nType, const std::uint8_t* pBytes, std::size_t nHave, bool bBigEndian,
+                           const CharSet& set)
 {
     if (nType == QIT_CHARACTER && set.IsSingleByte()) {
         CharCell cell;
@@ -227,7 +228,8 @@ ParsedBytes ParseBinary(const std::string& strText)
 // "U+" and 1 to 8 hexadecimal digits at codes[nAt], to the end.
 bool ParseCodePoint(const std::u32string& codes, size_t nAt, char32_t& ch)
 {
-    if (codes.size() < nAt + 3 || codes.size() > nAt + 10 || (codes[nAt] != 'U' && codes[nAt] != 'u') || codes[nAt + 1] != '+')
+    if (codes.size() < nAt + 3 || codes.size() > nAt + 10 || (codes[nAt] != 'U' && codes[nAt] != 'u') ||
+        codes[nAt + 1] != '+')
         return false;
     ch = 0;
     for (size_t i = nAt + 2; i < codes.size(); ++i) {
@@ -321,7 +323,8 @@ ParsedBytes ParseGuid(const std::string& strText, bool bBigEndian)
         ++nDigit;
     }
     if (!bForm)
-        return ParsedBytes::Refused("A GUID has the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, in hexadecimal digits.");
+        return ParsedBytes::Refused(
+            "A GUID has the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, in hexadecimal digits.");
     ParsedBytes result;
     for (int i = 0; i < 16; ++i)
         result.bytes.push_back(textOrder[bBigEndian ? i : kGuidLittleEndian[i]]);

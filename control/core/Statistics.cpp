@@ -131,7 +131,8 @@ ByteStatistics CountBytes(IQuadrilleSource& source, std::uint64_t nFirst, std::u
         const std::size_t nWanted = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), nEnd - nAt));
         const std::size_t nRead = std::min(source.Read(nAt, buffer.data(), nWanted), nWanted);
         for (std::size_t n = 0; n < nRead;) {
-            const std::size_t nPart = static_cast<std::size_t>(std::min<std::uint64_t>(nRead - n, nSliceEnd - (nAt + n)));
+            const std::uint64_t nToSliceEnd = nSliceEnd - (nAt + n);
+            const std::size_t nPart = static_cast<std::size_t>(std::min<std::uint64_t>(nRead - n, nToSliceEnd));
             AddToHistogram(buffer.data() + n, nPart, sliceCounts);
             n += nPart;
             if (nAt + n == nSliceEnd && result.entropies.size() < slices.nCount) {

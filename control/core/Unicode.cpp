@@ -57,11 +57,6 @@ int Utf16Units(char32_t ch, char16_t units[2])
     return 2;
 }
 
-char16_t Unit(const std::uint8_t* p, bool bBigEndian)
-{
-    return static_cast<char16_t>(bBigEndian ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]);
-}
-
 // Pairs of a block where capitals and small letters alternate: bEvenUpper when the capital
 // has the even code.
 char32_t AlternatingCase(char32_t ch, bool bEvenUpper)
@@ -110,18 +105,23 @@ DecodedChar DecodeUtf8(const std::uint8_t* pBytes, std::size_t nCount)
     return Char(ch, nLen);
 }
 
+char16_t Utf16Unit(const std::uint8_t* pBytes, bool bBigEndian)
+{
+    return static_cast<char16_t>(bBigEndian ? (pBytes[0] << 8) | pBytes[1] : (pBytes[1] << 8) | pBytes[0]);
+}
+
 DecodedChar DecodeUtf16(const std::uint8_t* pBytes, std::size_t nCount, bool bBigEndian)
 {
     if (nCount < 2)
         return CutShort(1, 2);
-    const char16_t u = Unit(pBytes, bBigEndian);
+    const char16_t u = Utf16Unit(pBytes, bBigEndian);
     if (u < 0xD800 || u > 0xDFFF)
         return Char(u, 2);
     if (u >= 0xDC00)
         return Fault(ufUnpairedLow, 2);
     if (nCount < 4)
         return CutShort(2, 4);
-    const char16_t v = Unit(pBytes + 2, bBigEndian);
+    const char16_t v = Utf16Unit(pBytes + 2, bBigEndian);
     if (v < 0xDC00 || v > 0xDFFF)
         return Fault(ufUnpairedHigh, 2);
     return Char(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (v - 0xDC00), 4);

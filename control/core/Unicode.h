@@ -39,6 +39,9 @@ struct DecodedChar {
     int nNeeded = 0;    // ufCutShort: the bytes the character needs
 };
 
+// The UTF-16 unit of two bytes in the order asked for.
+char16_t Utf16Unit(const std::uint8_t* pBytes, bool bBigEndian);
+
 // The character that begins pBytes, nCount > 0 bytes long.
 DecodedChar DecodeUtf8(const std::uint8_t* pBytes, std::size_t nCount);
 DecodedChar DecodeUtf16(const std::uint8_t* pBytes, std::size_t nCount, bool bBigEndian);

@@ -1,30 +1,20 @@
 #include "core/CharSet.h"
 #include "core/ValueFormat.h"
 
+#include "HexBytes.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
+using core_tests::Bytes;
+using core_tests::Hex;
 using qcore::CharCell;
 using qcore::CharSet;
-using Bytes = std::vector<std::uint8_t>;
-
-// "41 C3 A9" to its bytes.
-Bytes Hex(const char* psz)
-{
-    Bytes bytes;
-    unsigned n = 0;
-    int nUsed = 0;
-    while (std::sscanf(psz, " %2x%n", &n, &nUsed) == 1) {
-        bytes.push_back(static_cast<std::uint8_t>(n));
-        psz += nUsed;
-    }
-    return bytes;
-}
 
 // Cells as text: a character's code point, "+" for a continuation, "?" for a symbol standing
 // for a byte without a character, "^" and the code for a symbol standing for a control code.
@@ -344,15 +334,7 @@ TEST(CharSet, CharactersReachingAcrossTheRange)
 
 std::string Encoded(const qcore::ParsedBytes& result)
 {
-    if (!result.Ok())
-        return result.strError;
-    std::string str;
-    for (std::uint8_t b : result.bytes) {
-        char sz[4];
-        std::snprintf(sz, sizeof(sz), "%02X", b);
-        str += (str.empty() ? "" : " ") + std::string(sz);
-    }
-    return str;
+    return result.Ok() ? core_tests::HexText(result.bytes) : result.strError;
 }
 
 TEST(CharSet, EncodingCharacters)

@@ -1,5 +1,7 @@
 #include "core/Inspector.h"
 
+#include "HexBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,31 +9,10 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using core_tests::Bytes;
+using core_tests::Hex;
+using core_tests::HexText;
 using qcore::CharSet;
-
-Bytes Hex(const char* psz)
-{
-    Bytes bytes;
-    unsigned n = 0;
-    int nUsed = 0;
-    while (std::sscanf(psz, " %2x%n", &n, &nUsed) == 1) {
-        bytes.push_back(static_cast<std::uint8_t>(n));
-        psz += nUsed;
-    }
-    return bytes;
-}
-
-std::string HexText(const Bytes& bytes)
-{
-    std::string str;
-    for (std::uint8_t b : bytes) {
-        char sz[4];
-        std::snprintf(sz, sizeof(sz), "%02X", b);
-        str += (str.empty() ? "" : " ") + std::string(sz);
-    }
-    return str;
-}
 
 constexpr bool kLittle = false;
 constexpr bool kBig = true;
@@ -300,6 +281,8 @@ TEST(Inspector, ParsingNumbers)
         { QIT_FLOAT16, "3e-08", kLittle, "01 00" },
         { QIT_FLOAT16, "2.9e-08", kLittle, "2.9e-08 is out of range for Float16: its magnitude must be 0 or from 6e-08 to 65504." },
         { QIT_FLOAT16, "1e400", kLittle, "1e400 is out of range for Float16: its magnitude must be 0 or from 6e-08 to 65504." },
+        { QIT_FLOAT16, "infx", kLittle, "'infx' is not a number." },  // a number's start is no number
+        { QIT_FLOAT16, "1e5x", kLittle, "'1e5x' is not a number." },
         { QIT_FLOAT16, "-0", kLittle, "00 80" },
         { QIT_FLOAT16, "0", kLittle, "00 00" },
         { QIT_FLOAT16, "2049", kLittle, "00 68" },  // halfway between 2048 and 2050: the even one
