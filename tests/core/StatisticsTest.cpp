@@ -195,10 +195,12 @@ TEST(Statistics, ReadFailureAndCancel)
     EXPECT_EQ(Sum(stats.counts), 5 * kMiB + 3);
     EXPECT_EQ(stats.entropies.size(), 5u);  // the slices counted whole
 
-    source.FailFrom(0);
-    stats = CountBytes(source, 0, 6 * kMiB, 6, nullptr);
+    source.FailFrom(10);  // failing before the range: its first read fails
+    stats = CountBytes(source, 100, 6 * kMiB, 6, nullptr);
     EXPECT_EQ(stats.nStatus, ByteStatistics::readFailed);
-    EXPECT_EQ(stats.nFailedAt, 0u);
+    EXPECT_EQ(stats.nFailedAt, 100u);
+    EXPECT_EQ(stats.nCounted, 0u);
+    EXPECT_TRUE(stats.entropies.empty());
 
     // Progress after every chunk, up to the whole; a cancel stops at once.
     CSyntheticSource whole(6 * kMiB, Varied);
