@@ -50,9 +50,9 @@ struct Inspected {
 // Type nType at the caret. pBytes holds the first min(nAvailable, 16) bytes from the caret,
 // where the data has nAvailable bytes from the caret on. Integers in decimal; floats as
 // FloatText writes them; binary as 8 digits; a character as "é U+00E9", a control code by its
-// code alone; times as "YYYY-MM-DD hh:mm:ss" (UTC but the DOS time), a FILETIME's fraction of
-// a second after it when there is one, and "out of range" outside the years 0001-9999; a
-// GUID as "{00112233-4455-6677-8899-AABBCCDDEEFF}".
+// code alone; times as "YYYY-MM-DD hh:mm:ss" in UTC (the DOS time as it is held), a
+// FILETIME's fraction of a second after it when there is one, and "out of range" outside the
+// years 0001-9999; a GUID as "{00112233-4455-6677-8899-AABBCCDDEEFF}".
 Inspected Inspect(int nType, const std::uint8_t* pBytes, std::uint64_t nAvailable, bool bBigEndian, const CharSet& set);
 
 // The bytes of text typed for type nType, or the reason there are none. Integers: decimal
