@@ -42,9 +42,18 @@ std::unique_ptr<IQuadrilleSource> CFolioDoc::OpenWorkerSource() const
 
 BOOL CFolioDoc::OnNewDocument()
 {
-    m_pCache.reset();
-    m_pFile.reset();
+    Show(nullptr);
     return CDocument::OnNewDocument();
+}
+
+void CFolioDoc::Show(std::shared_ptr<CFileSource> pFile)
+{
+    // The views take the new source before the old one goes: no grid is left reading freed bytes.
+    std::unique_ptr<qcore::PageCache> pOldCache = std::move(m_pCache);
+    if (pFile)
+        m_pCache = std::make_unique<qcore::PageCache>(pFile, kPageSize, kPageCount);
+    m_pFile = std::move(pFile);
+    UpdateAllViews(nullptr, kHintNewSource);
 }
 
 BOOL CFolioDoc::OpenFile(LPCTSTR lpszPathName)
@@ -62,8 +71,7 @@ BOOL CFolioDoc::OpenFile(LPCTSTR lpszPathName)
         AfxMessageBox(CString(lpszPathName) + " is empty: there is nothing to show.", MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
-    m_pCache = std::make_unique<qcore::PageCache>(pFile, kPageSize, kPageCount);
-    m_pFile = std::move(pFile);
+    Show(std::move(pFile));
     return TRUE;
 }
 
@@ -76,11 +84,7 @@ BOOL CFolioDoc::ReloadFile()
 {
     if (!m_pFile)
         return FALSE;
-    const CString strPath = m_pFile->GetPathName();
-    if (!OpenFile(strPath))
-        return FALSE;
-    UpdateAllViews(nullptr, kHintNewSource);
-    return TRUE;
+    return OpenFile(m_pFile->GetPathName());
 }
 
 BOOL CFolioDoc::OnSaveDocument(LPCTSTR lpszPathName)
@@ -96,30 +100,40 @@ BOOL CFolioDoc::OnSaveDocument(LPCTSTR lpszPathName)
         const bool bDone = task.Run(strWhat, [&](ITaskProgress& progress) { save.Write(*pSource, progress); });
         if (!bDone)
             return FALSE;  // cancelled: the target is as it was
-        // The file shown lets go of its name before another takes it, and is opened again
-        // when that fails.
-        const CString strShown = m_pFile ? m_pFile->GetPathName() : CString();
-        const bool bReplacesShown = m_pFile && m_pFile->IsSameFile(lpszPathName);
-        if (bReplacesShown) {
-            m_pCache.reset();
-            m_pFile.reset();
+        if (m_pFile && m_pFile->IsSameFile(lpszPathName)) {
+            // The file shown lets go of its name while the new one takes it, then opens
+            // whichever file has the name: the new one, or the old one when it kept its place.
+            m_pFile->Close();
+            try {
+                save.Commit();
+            } catch (CException*) {
+                try {
+                    ReopenFile();
+                } catch (CException* e) {
+                    e->Delete();  // the save's own failure is the one to tell
+                }
+                throw;
+            }
+            ReopenFile();
+            SetModifiedFlag(FALSE);
+            return TRUE;
         }
-        try {
-            save.Commit();
-        } catch (CException*) {
-            if (bReplacesShown)
-                OpenFile(strShown);
-            throw;
-        }
+        save.Commit();
     } catch (CException* e) {
         e->ReportError();
         e->Delete();
         return FALSE;
     }
-    // The file written is the file shown now, read from its new place.
+    // The file written is the file shown now.
     if (!OpenFile(lpszPathName))
         return FALSE;
-    UpdateAllViews(nullptr, kHintNewSource);
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CFolioDoc::ReopenFile()
+{
+    m_pFile->Reopen();
+    m_pCache->Invalidate();
+    UpdateAllViews(nullptr, kHintNewSource);
 }

@@ -33,8 +33,12 @@ public:
     static constexpr LPARAM kHintNewSource = 1;
 
 private:
+    // Shows pFile, or the start values without one.
+    void Show(std::shared_ptr<CFileSource> pFile);
     // Opens lpszPathName as the file shown; the document stays as it was when it cannot.
     BOOL OpenFile(LPCTSTR lpszPathName);
+    // Opens the file shown again under its name, after it let go of it; throws when it cannot.
+    void ReopenFile();
 
     std::shared_ptr<CFileSource> m_pFile;
     std::unique_ptr<qcore::PageCache> m_pCache;
