@@ -5,4 +5,5 @@ namespace bench {
 void RunPaintBenchmarks(size_t nLargeBytes);
 void RunInputBenchmarks(size_t nLargeBytes);
 void RunOpenBenchmarks(size_t nLargeBytes);
+void RunStatisticsBenchmarks(size_t nLargeBytes);
 }  // namespace bench

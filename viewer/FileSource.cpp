@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
-CFileSource::CFileSource(LPCTSTR lpszPathName)
-    : m_strPathName(lpszPathName),
-      m_file(lpszPathName, CFile::modeRead | CFile::shareDenyNone | CFile::shareAllowDelete)
+namespace {
+// Others may read, write, rename and delete the file while it is shown.
+constexpr UINT kOpenFlags = CFile::modeRead | CFile::shareDenyNone | CFile::shareAllowDelete;
+}  // namespace
+
+CFileSource::CFileSource(LPCTSTR lpszPathName) : m_strPathName(lpszPathName), m_file(lpszPathName, kOpenFlags)
 {
+    ReadStamp(m_stamp);
+}
+
+void CFileSource::Reopen()
+{
+    CFileException error;
+    if (!m_file.Open(m_strPathName, kOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
     ReadStamp(m_stamp);
 }
 

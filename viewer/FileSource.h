@@ -22,6 +22,11 @@ public:
     void AcceptChange() { ReadStamp(m_stamp); }
     // Whether lpszPathName names this very file (under any of its names).
     BOOL IsSameFile(LPCTSTR lpszPathName) const;
+    // Lets go of the file, so that another can take its name; reads find nothing meanwhile.
+    // Reopen opens the file under the name again (the other one, after a save) or throws the
+    // CFileException that says why not.
+    void Close() { m_file.Close(); }
+    void Reopen();
 
 private:
     // The size and last-write time under the name; false when the name finds no file.

@@ -32,11 +32,30 @@ IQuadrilleSource& CFolioDoc::GetSource()
     return m_start;
 }
 
+std::unique_ptr<IQuadrilleSource> CFolioDoc::OpenWorkerSource() const
+{
+    // A cache is one thread's; the file's own reads may come from any thread.
+    if (m_pFile)
+        return std::make_unique<qcore::PageCache>(m_pFile, kPageSize, kPageCount / 16);
+    auto pStart = std::make_unique<qcore::BlockSource>();
+    pStart->Reset(m_startValues, m_startValues, sizeof(m_startValues));
+    return pStart;
+}
+
 BOOL CFolioDoc::OnNewDocument()
 {
-    m_pCache.reset();
-    m_pFile.reset();
+    Show(nullptr);
     return CDocument::OnNewDocument();
+}
+
+void CFolioDoc::Show(std::shared_ptr<CFileSource> pFile)
+{
+    // The views take the new source before the old one goes: no grid is left reading freed bytes.
+    std::unique_ptr<qcore::PageCache> pOldCache = std::move(m_pCache);
+    if (pFile)
+        m_pCache = std::make_unique<qcore::PageCache>(pFile, kPageSize, kPageCount);
+    m_pFile = std::move(pFile);
+    UpdateAllViews(nullptr, kHintNewSource);
 }
 
 BOOL CFolioDoc::OpenFile(LPCTSTR lpszPathName)
@@ -54,8 +73,7 @@ BOOL CFolioDoc::OpenFile(LPCTSTR lpszPathName)
         AfxMessageBox(CString(lpszPathName) + " is empty: there is nothing to show.", MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
-    m_pCache = std::make_unique<qcore::PageCache>(pFile, kPageSize, kPageCount);
-    m_pFile = std::move(pFile);
+    Show(std::move(pFile));
     return TRUE;
 }
 
@@ -68,11 +86,7 @@ BOOL CFolioDoc::ReloadFile()
 {
     if (!m_pFile)
         return FALSE;
-    const CString strPath = m_pFile->GetPathName();
-    if (!OpenFile(strPath))
-        return FALSE;
-    UpdateAllViews(nullptr, kHintNewSource);
-    return TRUE;
+    return OpenFile(m_pFile->GetPathName());
 }
 
 BOOL CFolioDoc::OnSaveDocument(LPCTSTR lpszPathName)
@@ -84,41 +98,44 @@ BOOL CFolioDoc::OnSaveDocument(LPCTSTR lpszPathName)
     try {
         CPendingSave save(lpszPathName);
         CFolioTask task(pFrame);
-        const bool bDone = task.Run(strWhat, [&](ITaskProgress& progress) {
-            if (!m_pFile) {
-                save.Write(m_start, progress);
-                return;
-            }
-            // The worker reads the file through a cache of its own: a cache is one thread's.
-            qcore::PageCache cache(m_pFile, kPageSize, 1);
-            save.Write(cache, progress);
-        });
+        const std::unique_ptr<IQuadrilleSource> pSource = OpenWorkerSource();
+        const bool bDone = task.Run(strWhat, [&](ITaskProgress& progress) { save.Write(*pSource, progress); });
         if (!bDone)
             return FALSE;  // cancelled: the target is as it was
-        // The file shown lets go of its name before another takes it, and is opened again
-        // when that fails.
-        const CString strShown = m_pFile ? m_pFile->GetPathName() : CString();
-        const bool bReplacesShown = m_pFile && m_pFile->IsSameFile(lpszPathName);
-        if (bReplacesShown) {
-            m_pCache.reset();
-            m_pFile.reset();
+        if (m_pFile && m_pFile->IsSameFile(lpszPathName)) {
+            // The file shown lets go of its name while the new one takes it, then opens
+            // whichever file has the name: the new one, or the old one when it kept its place.
+            m_pFile->Close();
+            try {
+                save.Commit();
+            } catch (CException*) {
+                try {
+                    ReopenFile();
+                } catch (CException* e) {
+                    e->Delete();  // the save's own failure is the one to tell
+                }
+                throw;
+            }
+            ReopenFile();
+            SetModifiedFlag(FALSE);
+            return TRUE;
         }
-        try {
-            save.Commit();
-        } catch (CException*) {
-            if (bReplacesShown)
-                OpenFile(strShown);
-            throw;
-        }
+        save.Commit();
     } catch (CException* e) {
         e->ReportError();
         e->Delete();
         return FALSE;
     }
-    // The file written is the file shown now, read from its new place.
+    // The file written is the file shown now.
     if (!OpenFile(lpszPathName))
         return FALSE;
-    UpdateAllViews(nullptr, kHintNewSource);
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CFolioDoc::ReopenFile()
+{
+    m_pFile->Reopen();
+    m_pCache->Invalidate();
+    UpdateAllViews(nullptr, kHintNewSource);
 }

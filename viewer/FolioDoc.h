@@ -21,6 +21,9 @@ public:
     IQuadrilleSource& GetSource();
     // The file shown, or null for the start values.
     CFileSource* GetFile() const { return m_pFile.get(); }
+    // The same bytes as GetSource() now, for a worker thread to read on its own (a save, a
+    // search, a count): it keeps them while the user goes on.
+    std::unique_ptr<IQuadrilleSource> OpenWorkerSource() const;
 
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
@@ -32,8 +35,12 @@ public:
     static constexpr LPARAM kHintNewSource = 1;
 
 private:
+    // Shows pFile, or the start values without one.
+    void Show(std::shared_ptr<CFileSource> pFile);
     // Opens lpszPathName as the file shown; the document stays as it was when it cannot.
     BOOL OpenFile(LPCTSTR lpszPathName);
+    // Opens the file shown again under its name, after it let go of it; throws when it cannot.
+    void ReopenFile();
 
     std::shared_ptr<CFileSource> m_pFile;
     std::unique_ptr<qcore::PageCache> m_pCache;

@@ -2,16 +2,27 @@
 
 #include "fw/AfxRes.h"
 #include "fw/MessageLoop.h"
+#include "fw/WinApp.h"
 
 #include <commctrl.h>
-#include <exception>
-#include <thread>
+#include <utility>
 
 namespace {
 constexpr UINT kCancelId = 0xE8F0;
 constexpr UINT_PTR kProgressTimer = 0xE8F1;
 constexpr UINT kProgressRange = 1000;
 thread_local CFolioTask* t_pRunning = nullptr;
+
+// A failure the work threw, as a CException to report, or thrown on.
+void ReportFailure(const std::exception_ptr& pError)
+{
+    try {
+        std::rethrow_exception(pError);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFolioTask::CCancelButton, CButton)
@@ -22,7 +33,18 @@ CFolioTask::CFolioTask(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
 
 CFolioTask::~CFolioTask()
 {
-    HideProgress();
+    if (IsRunning()) {
+        Cancel();
+        const std::exception_ptr pError = Finish();
+        if (pError) {
+            try {
+                std::rethrow_exception(pError);
+            } catch (CException* e) {
+                e->Delete();  // nobody is left to tell
+            } catch (...) {
+            }
+        }
+    }
 }
 
 CFolioTask* CFolioTask::Running()
@@ -37,52 +59,90 @@ bool CFolioTask::Continue(std::uint64_t nDone, std::uint64_t nTotal)
     return !m_bCancel;
 }
 
-bool CFolioTask::Run(LPCTSTR lpszWhat, const std::function<void(ITaskProgress&)>& work)
+void CFolioTask::Launch(LPCTSTR lpszWhat, Work work)
 {
     m_bCancel = false;
     m_bFinished = false;
     m_nDone = m_nTotal = 0;
-    CException* pError = nullptr;
-    std::exception_ptr pOther;
+    m_pError = nullptr;
     const DWORD nThread = ::GetCurrentThreadId();
-    std::thread worker([&] {
+    m_worker = std::thread([this, nThread, work = std::move(work)] {
         try {
             work(*this);
-        } catch (CException* e) {
-            pError = e;
         } catch (...) {
-            pOther = std::current_exception();
+            m_pError = std::current_exception();
         }
         m_bFinished = true;
-        ::PostThreadMessageA(nThread, WM_NULL, 0, 0);  // wakes the loop below
+        ::PostThreadMessageA(nThread, WM_NULL, 0, 0);  // wakes a loop waiting for the end
     });
-    m_pOuter = t_pRunning;
     t_pRunning = this;
     ShowProgress(lpszWhat);
-    AfxRunModalLoop(nullptr, [this] { return m_bFinished.load(); });
-    worker.join();
+}
+
+std::exception_ptr CFolioTask::Finish()
+{
+    m_worker.join();
     HideProgress();
-    t_pRunning = m_pOuter;
+    if (t_pRunning == this)
+        t_pRunning = nullptr;
+    return std::exchange(m_pError, nullptr);
+}
+
+bool CFolioTask::Run(LPCTSTR lpszWhat, const Work& work)
+{
+    // A task in the background gives way to one the user waits for.
+    if (t_pRunning && t_pRunning != this) {
+        t_pRunning->Cancel();
+        t_pRunning->End();
+    }
+    m_bModal = true;
+    Launch(lpszWhat, work);
+    AfxRunModalLoop(nullptr, [this] { return m_bFinished.load(); });
+    const std::exception_ptr pError = Finish();
     if (pError)
-        throw pError;
-    if (pOther)
-        std::rethrow_exception(pOther);
+        std::rethrow_exception(pError);
     return !m_bCancel;
+}
+
+bool CFolioTask::Start(LPCTSTR lpszWhat, Work work, Done done)
+{
+    if (t_pRunning)
+        return false;
+    m_bModal = false;
+    m_done = std::move(done);
+    Launch(lpszWhat, std::move(work));
+    return true;
+}
+
+void CFolioTask::End()
+{
+    // The end comes back here, in the user interface thread, once the work is over.
+    const std::exception_ptr pError = Finish();
+    const bool bCompleted = !pError && !m_bCancel;
+    if (pError)
+        ReportFailure(pError);
+    const Done done = std::move(m_done);
+    if (done)
+        done(bCompleted);
 }
 
 bool CFolioTask::Filter(const MSG& msg)
 {
-    const bool bKey = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
-    const bool bMouse = (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
-                        (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCXBUTTONDBLCLK);
     if (msg.message == WM_TIMER && msg.wParam == kProgressTimer) {
         UpdateProgress();
+        if (!m_bModal && m_bFinished)
+            End();
         return false;
     }
-    if (bKey && msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
         Cancel();
         return false;
     }
+    if (!m_bModal)
+        return true;
+    const bool bKey = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST;
+    const bool bMouse = (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+                        (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCXBUTTONDBLCLK);
     if (bMouse && m_wndCancel.m_hWnd && msg.hwnd == m_wndCancel.m_hWnd)
         return true;
     return !bKey && !bMouse;
@@ -112,8 +172,10 @@ void CFolioTask::ShowProgress(LPCTSTR lpszWhat)
 
 void CFolioTask::HideProgress()
 {
-    if (m_pFrame && m_pFrame->m_hWnd)
+    if (m_pFrame && m_pFrame->m_hWnd) {
         m_pFrame->KillTimer(kProgressTimer);
+        m_pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    }
     if (m_wndProgress.m_hWnd)
         m_wndProgress.DestroyWindow();
     if (m_wndCancel.m_hWnd)

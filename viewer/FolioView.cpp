@@ -70,6 +70,31 @@ CFolioView::CFolioView()
 
 CFolioView::~CFolioView() = default;
 
+BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    for (const auto& pFeature : m_features) {
+        if (pFeature->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    }
+    return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (m_pGrid && pHeader->hwndFrom == m_pGrid->m_hWnd) {
+        *pResult = 0;
+        for (const auto& pFeature : m_features) {
+            if (pFeature->OnGridNotify(*pHeader))
+                break;
+        }
+        return TRUE;
+    }
+    return CView::OnNotify(wParam, lParam, pResult);
+}
+
 void CFolioView::OnDraw(CDC*)
 {
     // The control covers the whole view.
@@ -140,6 +165,7 @@ void CFolioView::OnInitialUpdate()
         CRect rc;
         GetClientRect(&rc);
         m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+        m_pGrid->EnableNotify(TRUE);
     }
     CDocument* pDoc = GetDocument();
     if (pDoc)
@@ -164,11 +190,13 @@ void CFolioView::ShowSource(bool bKeepPlace)
     m_pGrid->GetSelection64(nFirst, nLast);
     const LONGLONG nTop = m_pGrid->GetTopIndex64();
     m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
-    if (!bKeepPlace)
-        return;
-    m_pGrid->SetTopIndex64(nTop, FALSE);
-    m_pGrid->SetSelection64(nFirst, nLast, FALSE);
-    m_pGrid->Invalidate(FALSE);
+    if (bKeepPlace) {
+        m_pGrid->SetTopIndex64(nTop, FALSE);
+        m_pGrid->SetSelection64(nFirst, nLast, FALSE);
+        m_pGrid->Invalidate(FALSE);
+    }
+    for (const auto& pFeature : m_features)
+        pFeature->OnSourceChanged();
 }
 
 DWORD CFolioView::OptionsStyle() const

@@ -6,9 +6,12 @@
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
+#include "FolioFeature.h"
+
 #include "fw/View.h"
 
 #include <memory>
+#include <vector>
 
 class CFolioView : public CView {
     DECLARE_DYNCREATE(CFolioView)
@@ -27,6 +30,9 @@ public:
 
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
+
+    // The view's table, then each feature's, then the document's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -48,6 +54,9 @@ protected:
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
 
+    // The grid's notices go to the features.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -68,6 +77,7 @@ private:
     CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";
     int m_nOffset = 0;
     CQuadrillePages m_pages;  // of the print job or preview under way
+    std::vector<std::unique_ptr<CFolioFeature>> m_features;
 };
 
 // The option table: each option's command, the style bit it switches, and whether it starts on.

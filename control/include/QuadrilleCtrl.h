@@ -129,6 +129,8 @@ public:
     CRect GetPartRect64(LONGLONG nIndex, int nPart) const;
     void BeginEdit64(LONGLONG nIndex, int nPart);
     CString BuildTooltipText64(LONGLONG nIndex) const;
+    // The clipboard format of raw bytes copied from a grid, beside their text ("Quadrille Bytes").
+    static UINT GetBytesClipboardFormat();
     // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
     void ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONGLONG nCount) const;
 

@@ -137,6 +137,12 @@ void CQuadrilleCtrl::ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONG
     window.Load(*m_data.pSource, nFirst * nSize, std::max<std::int64_t>(nEnd - nFirst, 0) * nSize, nRow);
 }
 
+UINT CQuadrilleCtrl::GetBytesClipboardFormat()
+{
+    static const UINT nFormat = ::RegisterClipboardFormatA("Quadrille Bytes");
+    return nFormat;
+}
+
 CString CQuadrilleCtrl::FormatValue(int nKind, int nValue, int nBytes) const
 {
     return CString(qcore::FormatValue(nKind, nValue, nBytes, m_dwGridStyle, m_look.chSpecial));
