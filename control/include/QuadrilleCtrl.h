@@ -66,6 +66,15 @@ struct NMQUADRILLEMENU64 {
     LONGLONG nIndex;
 };
 
+// Editing notices for a host's source, records NMQUADRILLE64. A run of the in-place editor
+// (opened, moved from value to value, until it closes) begins and ends, so that the host can
+// undo the values typed in it as one; the end comes once the grid is done with its message.
+// In insert mode a typed value is reported to go in before value nIndex (which may be the value
+// count: after the last value), the rest moving on.
+constexpr UINT QCN_EDIT_BEGIN64 = 0x474;      // nIndex the value the run opens on
+constexpr UINT QCN_EDIT_END64 = 0x475;        // nIndex the value the editor was last on
+constexpr UINT QCN_VALUE_INSERTED64 = 0x476;  // nIndex where it goes in, nValue the value typed
+
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(NMQUADRILLE) == 20, "NMQUADRILLE is 20 bytes on 32-bit Windows");
 static_assert(sizeof(NMQUADRILLEMENU) == 24, "NMQUADRILLEMENU is 24 bytes on 32-bit Windows");
@@ -129,6 +138,13 @@ public:
     CRect GetPartRect64(LONGLONG nIndex, int nPart) const;
     void BeginEdit64(LONGLONG nIndex, int nPart);
     CString BuildTooltipText64(LONGLONG nIndex) const;
+    // Insert mode, for a host's source (a block's size is the host's): a typed value goes in
+    // before the caret's value (QCN_VALUE_INSERTED64) and the caret stays on it, the rest moving
+    // on, and the caret may also stand on one more place after the last value to add values at
+    // the end. The editor opens empty there, as nothing stands there to change: any text typed,
+    // "0" or "00" included, is a value to insert, and Enter on the empty box inserts nothing.
+    void SetInsertMode(BOOL bInsert);
+    BOOL IsInsertMode() const { return m_edit.bInsertMode && m_data.bHostSource; }
     // The clipboard format of raw bytes copied from a grid, beside their text ("Quadrille Bytes").
     static UINT GetBytesClipboardFormat();
     // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
@@ -229,6 +245,8 @@ protected:
     // Child identifiers of the in-place editor and the scroll bar.
     static constexpr UINT kEditorId = 1;
     static constexpr UINT kScrollBarId = 100;
+    // The message the control posts itself when an editor's run has ended.
+    static constexpr UINT kRunEndMessage = WM_USER + 0x100;
 
     // What an int call reports of a 64-bit position.
     static int ClampToInt(std::int64_t n) { return n > 0x7FFFFFFF ? 0x7FFFFFFF : n < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : static_cast<int>(n); }
@@ -264,6 +282,12 @@ protected:
         HWND hWnd = nullptr;
         int nPart = -1;
         std::int64_t nIndex = -1;
+        bool bInsertMode = false;
+        // A run of the editor: open, its end due to the host, or kept open while the editor
+        // moves on to another value.
+        bool bRunOpen = false;
+        bool bRunEndDue = false;
+        bool bKeepRun = false;
     };
     // How the grid looks besides its font: colours, the symbol for control codes, each field's
     // digits and the tooltip's format.
@@ -292,6 +316,13 @@ protected:
     // Up to four bytes of value nIndex's place from the data or the reference, as a span.
     qcore::ByteSpan ReadValueBytes(std::int64_t nIndex, bool bFromData, std::uint8_t (&bytes)[4]) const;
     int ValueBytes() const { return (m_dwGridStyle & QCS_WORD_DATA) ? 2 : 1; }
+    // The places the caret may stand on: every value, and in insert mode the end after them.
+    std::int64_t PlaceCount() const { return m_data.nValueCount + (IsInsertMode() ? 1 : 0); }
+    bool IsEndPlace(std::int64_t nIndex) const { return IsInsertMode() && nIndex == m_data.nValueCount; }
+    // Brings the caret, its range and the top row back within the places after they changed.
+    void KeepCaretInPlaces();
+    // The end place's text: as long as any cell of the field, blank.
+    CString BlankText(int nField) const;
 
     // Layout: the character width and row height of the control's font on dc, then the
     // field columns, the control bar, the field-name row (returned) and the value rows.
@@ -304,6 +335,17 @@ protected:
     // source. The host may destroy this window while it handles the notice: false then, and
     // the caller touches the window no more.
     bool SendNotify(UINT nCode, std::int64_t nIndex, std::int64_t nSecond, UINT nValue = 0);
+    // A QCN_...64 notice for a host's source alone; true when no host's source is shown.
+    bool SendNotify64(UINT nCode, std::int64_t nIndex, std::int64_t nLast, UINT nValue = 0);
+    // The editor's run: told to the host when the editor opens on no run, and when it closes
+    // with no other value to move on to (posted, so that the end never comes inside a call
+    // the host is making); a run's end still due goes out before the next one begins.
+    void BeginRun();
+    void EndRun();
+    bool SendRunEnd();
+    // After a move or switch that kept the run: it ends unless the editor opened again.
+    void ContinueRun();
+    afx_msg LRESULT OnRunEnd(WPARAM wParam, LPARAM lParam);
     // The same for any record, its header filled in by the layer.
     bool NotifyHost(NMHDR& hdr, UINT nCode);
 

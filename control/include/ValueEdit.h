@@ -36,6 +36,9 @@ public:
     void SetEditValue(UINT nValue, int nBase, int nRangeKind, UINT nLow = 0, UINT nHigh = 0);
     // The same for a 64-bit number within nLow to nHigh (custom bounds, in either order).
     void SetEditValue64(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLONG nHigh);
+    // Empties the box, its notation and bounds kept: a value not there yet (an insert's), so
+    // that any text typed differs from what it started with.
+    void ClearEditValue();
     // Reads and parses the box's text: as a 32-bit number (a larger one reads as 0xFFFFFFFF),
     // or after SetEditValue64 as a 64-bit one.
     UINT GetEditValue();

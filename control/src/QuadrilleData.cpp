@@ -72,11 +72,17 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
     m_data.nByteCount = static_cast<std::int64_t>(std::min<std::uint64_t>(m_data.pSource->GetSize(), LLONG_MAX));
     CountValues();
     // What lies past the new end goes: an edit there, the hover, a caret or rows beyond it.
-    if (GetEditor() && m_edit.nIndex >= m_data.nValueCount)
+    if (GetEditor() && m_edit.nIndex >= PlaceCount())
         CancelEdit();
     if (m_data.nValueCount < nOldCount)
         ForgetHover();
-    const std::int64_t nLast = std::max<std::int64_t>(m_data.nValueCount - 1, 0);
+    KeepCaretInPlaces();
+    Redraw();
+}
+
+void CQuadrilleCtrl::KeepCaretInPlaces()
+{
+    const std::int64_t nLast = std::max<std::int64_t>(PlaceCount() - 1, 0);
     m_caret.nSelLast = std::min(m_caret.nSelLast, nLast);
     m_caret.nSelFirst = std::min(m_caret.nSelFirst, m_caret.nSelLast);
     m_caret.nSelAnchor = std::min(m_caret.nSelAnchor, nLast);
@@ -85,7 +91,6 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
         m_caret.nTopIndex = nLast - nLast % R;
     else if (R <= 0 && m_caret.nTopIndex > nLast)
         m_caret.nTopIndex = 0;
-    Redraw();
 }
 
 void CQuadrilleCtrl::SetOffsetAddress(int nOffset, BOOL bRedraw)
@@ -168,4 +173,12 @@ CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
 CString CQuadrilleCtrl::UnreadableText(int nField) const
 {
     return CString(qcore::UnreadableCellText(m_look.nFieldDigits[nField]));
+}
+
+CString CQuadrilleCtrl::BlankText(int nField) const
+{
+    CString strBlank = UnreadableText(nField);
+    for (int i = 0; i < strBlank.GetLength(); ++i)
+        strBlank.SetAt(i, ' ');
+    return strBlank;
 }

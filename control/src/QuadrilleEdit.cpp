@@ -59,15 +59,63 @@ BOOL CQuadrilleCtrl::CancelEdit()
 {
     CValueEdit* pEdit = GetEditor();
     m_edit.hWnd = nullptr;
+    if (!m_edit.bKeepRun)
+        EndRun();
     if (!pEdit)
         return FALSE;
     pEdit->DestroyWindow();  // the editor goes with its window
     return TRUE;
 }
 
+void CQuadrilleCtrl::BeginRun()
+{
+    if (m_edit.bRunOpen || !m_data.bHostSource)
+        return;
+    m_edit.bRunOpen = true;
+    SendNotify64(QCN_EDIT_BEGIN64, m_edit.nIndex, m_edit.nIndex);
+}
+
+void CQuadrilleCtrl::EndRun()
+{
+    if (!m_edit.bRunOpen)
+        return;
+    m_edit.bRunOpen = false;
+    m_edit.bRunEndDue = true;
+    if (m_hWnd)
+        PostMessage(kRunEndMessage);
+}
+
+bool CQuadrilleCtrl::SendRunEnd()
+{
+    if (!m_edit.bRunEndDue)
+        return m_hWnd != nullptr;
+    m_edit.bRunEndDue = false;
+    return SendNotify64(QCN_EDIT_END64, m_edit.nIndex, m_edit.nIndex);
+}
+
+LRESULT CQuadrilleCtrl::OnRunEnd(WPARAM, LPARAM)
+{
+    SendRunEnd();
+    return 0;
+}
+
+void CQuadrilleCtrl::SetInsertMode(BOOL bInsert)
+{
+    if ((bInsert != FALSE) == m_edit.bInsertMode)
+        return;
+    CancelEdit();
+    m_edit.bInsertMode = bInsert != FALSE;
+    // The end place comes or goes: a caret or top row on it comes back to the last value.
+    KeepCaretInPlaces();
+    Redraw();
+}
+
 void CQuadrilleCtrl::BeginEdit64(LONGLONG nIndex, int nPart)
 {
     CancelEdit();
+    // The host hears of the run that ended before it hears of a new one.
+    if (!SendRunEnd())
+        return;
     if (nIndex >= 0)
         m_edit.nIndex = nIndex;
     if (nPart >= 0)
@@ -76,8 +124,10 @@ void CQuadrilleCtrl::BeginEdit64(LONGLONG nIndex, int nPart)
     if (nField < QCF_ADDRESS || nField > QCF_ASCII)
         return;
     auto editable = [&] {
-        // An edit of a value the block does not have would be reported to the host as if it did.
-        return m_hWnd && !GetEditor() && m_edit.nIndex >= 0 && m_edit.nIndex < m_data.nValueCount &&
+        // An edit of a value the block does not have would be reported to the host as if it did;
+        // the end place of insert mode takes a value and has no address.
+        const std::int64_t nPlaces = nField == QCF_ADDRESS ? m_data.nValueCount : PlaceCount();
+        return m_hWnd && !GetEditor() && m_edit.nIndex >= 0 && m_edit.nIndex < nPlaces &&
                (!(m_dwGridStyle & QCS_READ_ONLY) || nField == QCF_ADDRESS);
     };
     if (!editable())
@@ -116,9 +166,13 @@ void CQuadrilleCtrl::BeginEdit64(LONGLONG nIndex, int nPart)
     } else {
         const int nRange = (m_dwGridStyle & QCS_WORD_DATA) ? QER_WORD : QER_BYTE;
         pEdit->SetEditValue(static_cast<UINT>(GetValue64(m_edit.nIndex, TRUE, QCO_BY_STYLE, 0)), NotationOf(nField), nRange);
+        if (IsInsertMode())
+            pEdit->ClearEditValue();  // a value yet to go in has no text of its own
     }
     pEdit->SetFocus();
     pEdit->SetSel(0, -1);
+    if (nField != QCF_ADDRESS)
+        BeginRun();
 }
 
 BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
@@ -129,7 +183,7 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
     // The block or the style may have changed under the editor: a value the block no longer
     // has, or one it may no longer change, is dropped rather than reported.
     const bool bAddress = PartField(m_edit.nPart) == QCF_ADDRESS;
-    if (m_edit.nIndex >= m_data.nValueCount || (IsReadOnly() && !bAddress)) {
+    if (m_edit.nIndex >= PlaceCount() || (IsReadOnly() && !bAddress)) {
         CancelEdit();
         return TRUE;
     }
@@ -141,7 +195,8 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
                     ? static_cast<std::int64_t>(pEdit->GetEditValue64() - static_cast<std::uint64_t>(m_data.nOffsetAddress))
                     : static_cast<int>(nValue - static_cast<UINT>(m_data.nOffsetAddress));
             SetSelection64(nIndex, -1, TRUE);
-        } else if (!SendNotify(QCN_VALUE_CHANGED, m_edit.nIndex, m_edit.nIndex, nValue)) {
+        } else if (IsInsertMode() ? !SendNotify64(QCN_VALUE_INSERTED64, m_edit.nIndex, m_edit.nIndex, nValue)
+                                  : !SendNotify(QCN_VALUE_CHANGED, m_edit.nIndex, m_edit.nIndex, nValue)) {
             CancelEdit();  // its window went with the control's
             return TRUE;
         }
@@ -173,6 +228,7 @@ BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
     if (bFromEditor) {
         if (GetEditor() && m_edit.nPart == nPart)
             return FALSE;
+        m_edit.bKeepRun = true;  // the same run goes on in the other item
         CancelEdit();
     } else {
         m_edit.nIndex = m_caret.nSelFirst;
@@ -180,7 +236,16 @@ BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
     m_edit.nPart = nPart;
     DrawBarValues(nullptr, FALSE, m_edit.nIndex);
     BeginEdit64(-1, -1);
+    if (bFromEditor)
+        ContinueRun();
     return TRUE;
+}
+
+void CQuadrilleCtrl::ContinueRun()
+{
+    m_edit.bKeepRun = false;
+    if (!GetEditor())
+        EndRun();
 }
 
 int CQuadrilleCtrl::NextEditField(int nPart) const

@@ -57,7 +57,7 @@ int CQuadrilleCtrl::GetValuesPerPage() const
 
 int CQuadrilleCtrl::HitTest64(CPoint pt, LONGLONG& nIndex) const
 {
-    const qcore::HitResult hit = qcore::HitTest(m_geometry, GridFormat(), m_caret.nTopIndex, m_data.nValueCount,
+    const qcore::HitResult hit = qcore::HitTest(m_geometry, GridFormat(), m_caret.nTopIndex, PlaceCount(),
                                                 GetCurrentIndex64(), pt.x, pt.y);
     nIndex = hit.nIndex;
     return hit.nPart;

@@ -226,6 +226,8 @@ UINT CQuadrilleCtrl::OnGetDlgCode()
 
 void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
 {
+    // A move from the editor goes on with the same run on the next value.
+    m_edit.bKeepRun = bFromEditor != FALSE;
     if (bFromEditor)
         CommitEdit(nValue, TRUE);
     else
@@ -235,7 +237,7 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     else if (nAction == QEA_PREV_FIELD)
         m_edit.nPart = PrevEditField(m_edit.nPart);
     const qcore::CaretMove move = qcore::MoveTarget(nAction, m_caret.nSelFirst, m_geometry.nValuesPerRow,
-                                                    m_geometry.nValuesPerPage, m_data.nValueCount);
+                                                    m_geometry.nValuesPerPage, PlaceCount());
     const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
     if (move.bSelect)
         SetSelection64(move.nTarget, -1, FALSE);
@@ -255,6 +257,7 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     EnsureVisible64(move.nTarget);
     m_edit.nIndex = m_caret.nSelFirst;
     BeginEdit64(-1, -1);
+    ContinueRun();
 }
 
 void CQuadrilleCtrl::OnSetFocus(CWnd*)
@@ -285,7 +288,8 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
         nTrack = si.nTrackPos;
     }
     // The rows are the last paint's; a block that shrank since must not be scrolled past.
-    const std::int64_t nLastRow = m_data.nValueCount > 0 ? (m_data.nValueCount - 1) / R : 0;
+    const std::int64_t nPlaces = PlaceCount();
+    const std::int64_t nLastRow = nPlaces > 0 ? (nPlaces - 1) / R : 0;
     const std::int64_t nRow =
         std::min(nLastRow, qcore::ScrollRow(static_cast<int>(nCode), m_caret.nTopIndex / R,
                                             m_geometry.nValuesPerPage / R, m_scrollMap, nTrack));

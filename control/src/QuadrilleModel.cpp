@@ -18,7 +18,7 @@ void CQuadrilleCtrl::ForgetHover()
 void CQuadrilleCtrl::ResetCaret()
 {
     // On the first shown value; an empty block has none to be on, and the caret rests at 0.
-    if (m_data.nValueCount == 0)
+    if (PlaceCount() == 0)
         m_caret.nSelFirst = m_caret.nSelLast = m_caret.nSelAnchor = 0;
     else
         SetSelection64(m_caret.nTopIndex, -1, FALSE);
@@ -26,7 +26,7 @@ void CQuadrilleCtrl::ResetCaret()
 
 void CQuadrilleCtrl::SetTopIndex64(LONGLONG nIndex, BOOL bRedraw)
 {
-    const std::int64_t nTop = qcore::RoundTopIndex(nIndex, m_data.nValueCount, m_geometry.nValuesPerRow);
+    const std::int64_t nTop = qcore::RoundTopIndex(nIndex, PlaceCount(), m_geometry.nValuesPerRow);
     if (nTop < 0)
         return;
     CancelEdit();
@@ -38,7 +38,7 @@ void CQuadrilleCtrl::SetTopIndex64(LONGLONG nIndex, BOOL bRedraw)
 bool CQuadrilleCtrl::MoveTopToShow(std::int64_t nIndex)
 {
     const qcore::ScrollTarget target = qcore::EnsureVisibleTop(nIndex, m_geometry.nValuesPerRow, m_geometry.nValuesPerPage,
-                                                               m_caret.nTopIndex, m_data.nValueCount);
+                                                               m_caret.nTopIndex, PlaceCount());
     if (target.bScrolled)
         m_caret.nTopIndex = target.nTopIndex;
     return target.bScrolled;
@@ -109,7 +109,7 @@ void CQuadrilleCtrl::SetTrackMouse(BOOL bTrack, BOOL bRedraw)
 
 void CQuadrilleCtrl::SetSelection64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw)
 {
-    const qcore::Selection sel = qcore::NormalizeSelection(nFirst, nLast, IsSelecting(), m_data.nValueCount);
+    const qcore::Selection sel = qcore::NormalizeSelection(nFirst, nLast, IsSelecting(), PlaceCount());
     if (!sel.bValid)
         return;
     CancelEdit();
@@ -164,15 +164,21 @@ bool CQuadrilleCtrl::NotifyHost(NMHDR& hdr, UINT nCode)
     return m_hWnd != nullptr;
 }
 
+bool CQuadrilleCtrl::SendNotify64(UINT nCode, std::int64_t nIndex, std::int64_t nLast, UINT nValue)
+{
+    if (!m_data.bHostSource)
+        return m_hWnd != nullptr;
+    NMQUADRILLE64 nm = {};
+    nm.nIndex = nIndex;
+    nm.nLast = nLast;
+    nm.nValue = nValue;
+    return NotifyHost(nm.hdr, nCode);
+}
+
 bool CQuadrilleCtrl::SendNotify(UINT nCode, std::int64_t nIndex, std::int64_t nSecond, UINT nValue)
 {
-    if (m_data.bHostSource) {
-        NMQUADRILLE64 nm = {};
-        nm.nIndex = nIndex;
-        nm.nLast = nSecond;
-        nm.nValue = nValue;
-        return NotifyHost(nm.hdr, nCode - QCN_VALUE_CHANGED + QCN_VALUE_CHANGED64);
-    }
+    if (m_data.bHostSource)
+        return SendNotify64(nCode - QCN_VALUE_CHANGED + QCN_VALUE_CHANGED64, nIndex, nSecond, nValue);
     // A block's positions are ints: its size is.
     NMQUADRILLE nm = {};
     nm.nIndex = static_cast<int>(nIndex);

@@ -36,13 +36,13 @@ BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
 
 void CQuadrilleCtrl::OnPaint()
 {
-    // What the paint reads: the caret and the top row within the block (at 0 when it is empty).
-    ASSERT(m_data.nValueCount > 0
-               ? 0 <= m_caret.nSelFirst && m_caret.nSelFirst <= m_caret.nSelLast && m_caret.nSelLast < m_data.nValueCount
-               : m_caret.nSelFirst == 0 && m_caret.nSelLast == 0);
-    ASSERT(m_caret.nTopIndex == 0 || (m_caret.nTopIndex > 0 && m_caret.nTopIndex < m_data.nValueCount));
+    // What the paint reads: the caret and the top row within the places (at 0 when there are none).
+    const std::int64_t nPlaces = PlaceCount();
+    ASSERT(nPlaces > 0 ? 0 <= m_caret.nSelFirst && m_caret.nSelFirst <= m_caret.nSelLast && m_caret.nSelLast < nPlaces
+                       : m_caret.nSelFirst == 0 && m_caret.nSelLast == 0);
+    ASSERT(m_caret.nTopIndex == 0 || (m_caret.nTopIndex > 0 && m_caret.nTopIndex < nPlaces));
     CPaintDC dc(this);
-    if (m_caret.nSelFirst >= m_data.nValueCount)
+    if (m_caret.nSelFirst >= nPlaces)
         m_caret.nSelFirst = m_caret.nSelLast = 0;
     const BOOL bDisabled = (GetStyle() & WS_DISABLED) != 0;
     if (bDisabled)
@@ -204,7 +204,7 @@ void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
 {
     const qcore::ScrollLayout s =
-        qcore::LayoutScrollBar(m_geometry, m_data.nValueCount, m_caret.nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
+        qcore::LayoutScrollBar(m_geometry, PlaceCount(), m_caret.nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
     m_scrollMap = s.map;
     SetThumb(s.map.nMax, s.nPos);
     const CRect rcBar = FromCore(s.rcScrollBar);
@@ -217,7 +217,7 @@ void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
         m_thumb.rcBar = rcBar;
     }
     // The final copy must leave the scroll bar's own pixels alone.
-    if (s.bShow && m_data.nValueCount > 0) {
+    if (s.bShow && PlaceCount() > 0) {
         CRgn rgn;
         rgn.CreateRectRgnIndirect(rcBar);
         dc.SelectClipRgn(&rgn, RGN_DIFF);
@@ -238,7 +238,8 @@ void CQuadrilleCtrl::DrawBarItems(CDC& dc, std::int64_t nIndex, BOOL bDisabled, 
 {
     const int cw = m_geometry.nCharWidth;
     const int nValue = GetValue64(nIndex, TRUE, QCO_BY_STYLE, 0);
-    const bool bReadable = m_data.nValueCount == 0 || IsValueReadable(nIndex);
+    const bool bEnd = IsEndPlace(nIndex);
+    const bool bReadable = m_data.nValueCount == 0 || bEnd || IsValueReadable(nIndex);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         const CRect rcItem = FromCore(m_geometry.rcBarItem[f]);
         if (!(m_dwGridStyle & BarBit(f)) || rcItem.IsRectEmpty())
@@ -250,7 +251,8 @@ void CQuadrilleCtrl::DrawBarItems(CDC& dc, std::int64_t nIndex, BOOL bDisabled, 
         if (f == QCF_ADDRESS)
             DrawCell(dc, f, rcItem, GetAddressText(nIndex), TRUE, FALSE, bDisabled, false);
         else
-            DrawCell(dc, f, rcItem, bReadable ? GetCellText(f, nValue) : UnreadableText(f), TRUE, FALSE, bDisabled, !bReadable);
+            DrawCell(dc, f, rcItem, bEnd ? BlankText(f) : bReadable ? GetCellText(f, nValue) : UnreadableText(f), TRUE, FALSE,
+                     bDisabled, !bReadable);
     }
 }
 
@@ -320,7 +322,8 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     std::vector<INT> advances;
     const qcore::ByteSpan data = m_window.Data();
     std::int64_t i = m_caret.nTopIndex;
-    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
+    const std::int64_t nPlaces = PlaceCount();
+    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < nPlaces && nRowTop <= nBottom; nRowTop += rh) {
         if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
             i += m_geometry.nValuesPerRow;  // a row the paint does not show
             continue;
@@ -333,7 +336,8 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
             continue;
         }
         int x = rcColumn.left;
-        for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_data.nValueCount; ++nColumn, ++i) {
+        int nColumn = 0;
+        for (; nColumn < m_geometry.nValuesPerRow && i < m_data.nValueCount; ++nColumn, ++i) {
             const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, i);
             const bool bUnreadable = !m_window.IsReadable(nStart, nBytes);
             const bool bChanged = !bDisabled && !bUnreadable && m_window.IsChanged(nStart, nBytes);
@@ -358,6 +362,12 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
                 places[nRun].push_back(x + n * pitch.nAdvance);
             }
             x = nRight - nStep;
+        }
+        // Insert mode's end place: a blank cell, marked while the caret stands there.
+        if (nColumn < m_geometry.nValuesPerRow && IsEndPlace(i)) {
+            DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), BlankText(nField), FALSE, IsSelected64(i),
+                     bDisabled, false);
+            ++i;
         }
         if (pitch.bGlyphs)
             ::GdiFlush();  // the marks first

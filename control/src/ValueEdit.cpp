@@ -57,6 +57,14 @@ void CValueEdit::ShowValue(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLON
         SetWindowText(m_strInitial);
 }
 
+void CValueEdit::ClearEditValue()
+{
+    m_nValue = m_nLow;
+    m_strText = m_strInitial = CString();
+    if (m_hWnd)
+        SetWindowText(m_strInitial);
+}
+
 UINT CValueEdit::GetEditValue()
 {
     if (m_hWnd)

@@ -22,7 +22,7 @@ std::vector<Notice> CNotifyHost::NoticesOf(UINT nCode) const
 BOOL CNotifyHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    if (pHeader->code >= QCN_VALUE_CHANGED64 && pHeader->code <= QCN_SELECTION_MADE64) {
+    if (pHeader->code >= QCN_VALUE_CHANGED64 && pHeader->code <= QCN_VALUE_INSERTED64) {
         if (pHeader->code == QCN_CONTEXT_MENU64) {
             const auto* pMenu = reinterpret_cast<const NMQUADRILLEMENU64*>(lParam);
             m_wide.push_back({ pHeader->code, pMenu->nIndex, pMenu->nPart, 0 });

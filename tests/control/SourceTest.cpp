@@ -249,14 +249,16 @@ TEST_F(SourceTest, EveryKeyAtTheLastValueOfSixteenGigabytes)
         for (const Wide& w : m_host.m_wide)
             EXPECT_LE(w.nIndex, nLast) << c.nKey;
     }
-    // Typed over the last value: the notice says where, in 64 bits.
+    // Typed over the last value: the notices say where, in 64 bits, the editor's run with them.
     m_pCtrl->SetSelection64(nLast, -1, TRUE);
     m_host.Clear();
     Key(VK_RETURN);
     ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
     TypeText(m_pCtrl->EditorWindow(), "AB");
     PressKey(m_pCtrl->EditorWindow(), VK_RETURN);
-    EXPECT_EQ(m_host.m_wide, (std::vector<Wide>{ { QCN_VALUE_CHANGED64, nLast, nLast, 0xAB } }));
+    EXPECT_EQ(m_host.m_wide, (std::vector<Wide>{ { QCN_EDIT_BEGIN64, nLast, nLast, 0 },
+                                                 { QCN_VALUE_CHANGED64, nLast, nLast, 0xAB },
+                                                 { QCN_EDIT_END64, nLast, nLast, 0 } }));
     EXPECT_TRUE(m_host.Notices().empty());  // none of the int notices
 }
 
