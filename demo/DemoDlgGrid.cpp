@@ -3,6 +3,8 @@
 // with the mouse.
 #include "DemoDlg.h"
 
+#include "core/ValueFormat.h"
+
 #include <cstdio>
 
 void CDemoDlg::OnGridValueChanged(NMHDR* pNMHDR, LRESULT* pResult)
@@ -16,23 +18,16 @@ void CDemoDlg::OnGridValueChanged(NMHDR* pNMHDR, LRESULT* pResult)
 void CDemoDlg::StoreValue(int nIndex, int nValue)
 {
     // The reference keeps the value before the last edit, so the edited value shows changed.
-    if (IsDlgButtonChecked(IDC_WORD_DATA)) {
-        if (nIndex < 0 || nIndex >= static_cast<int>(sizeof(m_data)) / 2)
-            return;  // no such word in the block
-        BYTE* pWord = m_data + 2 * nIndex;
-        m_reference[2 * nIndex] = pWord[0];
-        m_reference[2 * nIndex + 1] = pWord[1];
-        const BYTE high = static_cast<BYTE>((nValue >> 8) & 0xFF);
-        const BYTE low = static_cast<BYTE>(nValue & 0xFF);
-        // The order in which the control reads words: high byte first unless told otherwise.
-        const bool bLowFirst = IsDlgButtonChecked(IDC_LOW_TO_HIGH) != 0;
-        pWord[0] = bLowFirst ? low : high;
-        pWord[1] = bLowFirst ? high : low;
-    } else {
-        if (nIndex < 0 || nIndex >= static_cast<int>(sizeof(m_data)))
-            return;
-        m_reference[nIndex] = m_data[nIndex];
-        m_data[nIndex] = static_cast<BYTE>(nValue & 0xFF);
+    // The bytes go in the order the control reads them back: high byte first unless told otherwise.
+    const DWORD dwStyle = (IsDlgButtonChecked(IDC_WORD_DATA) ? QCS_WORD_DATA : 0) |
+                          (IsDlgButtonChecked(IDC_LOW_TO_HIGH) ? QCS_LOW_TO_HIGH : 0);
+    std::uint8_t bytes[2] = {};
+    const int nCount = qcore::ValueBytesOf(static_cast<std::uint32_t>(nValue), dwStyle, bytes);
+    if (nIndex < 0 || nIndex >= static_cast<int>(sizeof(m_data)) / nCount)
+        return;  // no such value in the block
+    for (int i = 0; i < nCount; ++i) {
+        m_reference[nCount * nIndex + i] = m_data[nCount * nIndex + i];
+        m_data[nCount * nIndex + i] = bytes[i];
     }
 }
 

@@ -87,6 +87,20 @@ int GetValue(const ByteSpan& span, std::uint32_t dwStyle, std::int64_t nIndex, i
     return ReadValue(span, nStart, ResolveBytes(nBytes, dwStyle, kMostValueBytes), nOrder == QCO_LOW_TO_HIGH);
 }
 
+int ValueBytesOf(std::uint32_t nValue, std::uint32_t dwStyle, std::uint8_t (&bytes)[2])
+{
+    const auto nLow = static_cast<std::uint8_t>(nValue);
+    if (!(dwStyle & QCS_WORD_DATA)) {
+        bytes[0] = nLow;
+        return 1;
+    }
+    const auto nHigh = static_cast<std::uint8_t>(nValue >> 8);
+    const bool bLowFirst = (dwStyle & QCS_LOW_TO_HIGH) != 0;
+    bytes[0] = bLowFirst ? nLow : nHigh;
+    bytes[1] = bLowFirst ? nHigh : nLow;
+    return 2;
+}
+
 std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle, char chSpecial)
 {
     const int nSize = ResolveBytes(nBytes, dwStyle, kMostTextBytes);

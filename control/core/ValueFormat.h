@@ -26,6 +26,10 @@ int ReadValue(const ByteSpan& span, std::int64_t nStart, int nBytes, bool bLowTo
 // QCO_ value, QCO_BY_STYLE taking the style's order; nBytes 0 is the natural size (2 for words,
 // else 1), and counts above 4 read 4. A value that starts outside the span reads as 0.
 int GetValue(const ByteSpan& span, std::uint32_t dwStyle, std::int64_t nIndex, int nOrder, int nBytes);
+// The bytes a value typed into the grid stands for, the way GetValue reads them back: its
+// natural size under the style (the low byte alone, or a word in the style's byte order).
+// Writes them to bytes and returns how many there are.
+int ValueBytesOf(std::uint32_t nValue, std::uint32_t dwStyle, std::uint8_t (&bytes)[2]);
 // The first byte of value nIndex under the style.
 inline std::int64_t ValueStart(std::uint32_t dwStyle, std::int64_t nIndex)
 {

@@ -79,6 +79,31 @@ TEST(GetValue, SpansStandForTheirPositions)
     EXPECT_EQ(GetValue(span, kBytes, nAt + 3, QCO_BY_STYLE, 0), 0);
 }
 
+TEST(ValueBytesOf, GetValueReadsBackWhatWasTypedInEveryOrder)
+{
+    struct Case {
+        std::uint32_t dwStyle;
+        std::uint32_t nTyped;
+        std::vector<std::uint8_t> want;
+        int nReadBack;
+    };
+    const Case cases[] = {
+        { kBytes, 0xAB, { 0xAB }, 0xAB },
+        { kBytes, 0x1FF, { 0xFF }, 0xFF },  // a byte keeps its low eight bits
+        { kBytes | QCS_LOW_TO_HIGH, 0x7F, { 0x7F }, 0x7F },
+        { kWords, 0xBEEF, { 0xBE, 0xEF }, 0xBEEF },
+        { kWordsLow, 0xBEEF, { 0xEF, 0xBE }, 0xBEEF },
+        { kWords, 0x0001, { 0x00, 0x01 }, 0x0001 },
+        { kWordsLow, 0x12345, { 0x45, 0x23 }, 0x2345 },
+    };
+    for (const Case& c : cases) {
+        std::uint8_t bytes[2] = {};
+        const int nCount = qcore::ValueBytesOf(c.nTyped, c.dwStyle, bytes);
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + nCount), c.want) << std::hex << c.nTyped;
+        EXPECT_EQ(GetValue(ByteSpan{ bytes, 0, nCount }, c.dwStyle, 0, QCO_BY_STYLE, 0), c.nReadBack) << std::hex << c.nTyped;
+    }
+}
+
 TEST(AddressCellText, AnyAddressToItsLastDigits)
 {
     struct Case {
