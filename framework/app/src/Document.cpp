@@ -25,6 +25,19 @@ CDocument::~CDocument()
 void CDocument::SetTitle(LPCTSTR lpszTitle)
 {
     m_strTitle = lpszTitle;
+    UpdateFrameTitles();
+}
+
+void CDocument::SetModifiedFlag(BOOL bModified)
+{
+    const BOOL bChanged = (bModified != FALSE) != (m_bModified != FALSE);
+    m_bModified = bModified;
+    if (bChanged)
+        UpdateFrameTitles();
+}
+
+void CDocument::UpdateFrameTitles()
+{
     for (CView* pView : m_views) {
         if (CFrameWnd* pFrame = pView->GetParentFrame())
             pFrame->OnUpdateFrameTitle(TRUE);
@@ -33,9 +46,7 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    char szFull[MAX_PATH] = {};
-    const DWORD nLength = ::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, nullptr);
-    m_strPathName = nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPathName);
+    m_strPathName = AfxGetFullPath(lpszPathName);
     SetTitle(AfxGetFileName(m_strPathName));
     if (bAddToMRU && AfxGetApp())
         AfxGetApp()->AddToRecentFileList(m_strPathName);

@@ -190,8 +190,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         return;
     CDocument* pDoc = GetActiveDocument();
     CString strCaption = m_strTitle;
+    // A document with changes not saved has a mark after its title: "name*".
     if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE) && pDoc)
-        strCaption = pDoc->GetTitle() + " - " + m_strTitle;
+        strCaption = pDoc->GetTitle() + (pDoc->IsModified() ? "* - " : " - ") + m_strTitle;
     CString strOld;
     GetWindowText(strOld);
     if (strOld != strCaption)

@@ -64,6 +64,13 @@ CString AfxGetFileName(LPCTSTR lpszPathName)
     return strPath.Mid(nStart);
 }
 
+CString AfxGetFullPath(LPCTSTR lpszPathName)
+{
+    char szFull[MAX_PATH] = {};
+    const DWORD nLength = ::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, nullptr);
+    return nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPathName);
+}
+
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
 {
     CFileException error;
@@ -112,6 +119,13 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     }
     m_hFile = hFile;
     return TRUE;
+}
+
+void CFile::Attach(HANDLE hFile, LPCTSTR lpszFileName)
+{
+    Close();
+    m_hFile = hFile;
+    m_strFileName = lpszFileName;
 }
 
 void CFile::Close()

@@ -23,7 +23,8 @@ public:
     // The document's file: the title becomes its name and the path enters the recent-file list.
     virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
     BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+    // A change of the flag shows in the caption of every frame of the document.
+    void SetModifiedFlag(BOOL bModified = TRUE);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     const std::vector<CView*>& GetViews() const { return m_views; }
@@ -60,6 +61,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 private:
+    void UpdateFrameTitles();
+
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;

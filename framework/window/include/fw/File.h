@@ -41,6 +41,9 @@ public:
 
     // FALSE on failure, with the reason in *pError when given.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
+    // Takes a handle opened elsewhere (with rights or sharing Open does not give), closing the
+    // one held; the file closes it, and its failures name lpszFileName.
+    void Attach(HANDLE hFile, LPCTSTR lpszFileName);
     virtual void Close();
     // The bytes read, fewer only at the end of the file; throws on a read error.
     virtual UINT Read(void* lpBuf, UINT nCount);
@@ -60,6 +63,9 @@ private:
 
 // The name part of a path (after the last \ / or :).
 CString AfxGetFileName(LPCTSTR lpszPathName);
+// The full path of a name (from the current folder and drive), or the name as it is when the
+// system cannot make one.
+CString AfxGetFullPath(LPCTSTR lpszPathName);
 
 class CArchive {
 public:
