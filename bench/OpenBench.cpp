@@ -127,7 +127,7 @@ void RunOpenBenchmarks(size_t nLargeBytes)
             CNoProgress progress;
             CPendingSave save(strSaved);
             save.Write(cache, progress);
-            save.Commit();
+            save.Commit(progress);
         },
         [&] { ::CopyFileA(strLarge, strCopied, FALSE); });
     Report("save_as_vs_copyfile_ratio", medians.first / medians.second, "ratio");

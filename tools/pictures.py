@@ -115,6 +115,29 @@ def button_paste():
     return c
 
 
+def button_undo():
+    """A bent arrow turning back to the left."""
+    c = Canvas(16, 15)
+    for dy in (0, 1):  # the stroke, two pixels wide: along the top, round, and down
+        c.line(5, 4 + dy, 10, 4 + dy, NAVY)
+        c.line(11 - dy, 4 + dy, 13 - dy, 6 + dy, NAVY)
+        c.line(13 - dy, 7, 13 - dy, 10, NAVY)
+        c.line(12 - dy, 11 + dy, 8, 11 + dy, NAVY)
+    for i in range(4):  # the head, pointing left
+        c.line(5 - i, 1 + i, 5 - i, 8 - i, NAVY)
+    return c
+
+
+def button_redo():
+    """The undo arrow mirrored: turning forward to the right."""
+    undo = button_undo()
+    c = Canvas(16, 15)
+    for y in range(c.h):
+        for x in range(c.w):
+            c.dot(15 - x, y, undo.px[y][x])
+    return c
+
+
 def button_print():
     c = Canvas(16, 15)
     page(c, 4, 1, 11, 6, 1)
@@ -233,9 +256,10 @@ def main():
     demo = root / "demo" / "res"
     for folder in (out, demo):
         folder.mkdir(parents=True, exist_ok=True)
-    strip = Canvas(128, 15)
-    for i, draw in enumerate((button_new, button_open, button_save, button_cut, button_copy, button_paste,
-                              button_print, button_about)):
+    buttons = (button_new, button_open, button_save, button_cut, button_copy, button_paste, button_undo, button_redo,
+               button_print, button_about)
+    strip = Canvas(16 * len(buttons), 15)
+    for i, draw in enumerate(buttons):
         strip.paste(draw(), 16 * i, 0)
     write_bmp(out / "Toolbar.bmp", strip)
     write_ico(out / "Folio.ico", [grid_icon(32), grid_icon(16)])

@@ -5,11 +5,20 @@
 namespace {
 // Others may read, write, rename and delete the file while it is shown.
 constexpr UINT kOpenFlags = CFile::modeRead | CFile::shareDenyNone | CFile::shareAllowDelete;
+
 }  // namespace
 
 CFileSource::CFileSource(LPCTSTR lpszPathName) : m_strPathName(lpszPathName), m_file(lpszPathName, kOpenFlags)
 {
     ReadStamp(m_stamp);
+    m_readStamp = m_stamp;
+}
+
+CFileSource::CFileSource(HANDLE hFile, LPCTSTR lpszPathName) : m_strPathName(lpszPathName)
+{
+    m_file.Attach(hFile, lpszPathName);
+    ReadStamp(m_stamp);
+    m_readStamp = m_stamp;
 }
 
 void CFileSource::Reopen()
@@ -18,6 +27,7 @@ void CFileSource::Reopen()
     if (!m_file.Open(m_strPathName, kOpenFlags, &error))
         AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
     ReadStamp(m_stamp);
+    m_readStamp = m_stamp;
 }
 
 std::uint64_t CFileSource::GetSize() const
@@ -55,10 +65,31 @@ bool CFileSource::ReadStamp(Stamp& stamp) const
     return true;
 }
 
-BOOL CFileSource::HasChanged() const
+bool CFileSource::DiffersFrom(const Stamp& stamp) const
 {
     Stamp now;
-    return !ReadStamp(now) || !(now == m_stamp);
+    return !ReadStamp(now) || !(now == stamp);
+}
+
+BOOL CFileSource::HasChanged() const
+{
+    return DiffersFrom(m_stamp);
+}
+
+BOOL CFileSource::HasChangedSinceRead() const
+{
+    Stamp now;
+    return ReadStamp(now) && !(now == m_readStamp);
+}
+
+BOOL CFileSource::IsWritable() const
+{
+    const DWORD dwAttributes = ::GetFileAttributesA(m_strPathName);
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_READONLY))
+        return FALSE;
+    // Opened for writing and let go at once, sharing everything: nobody is disturbed.
+    CFile probe;
+    return probe.Open(m_strPathName, CFile::modeWrite | CFile::shareDenyNone | CFile::shareAllowDelete);
 }
 
 BOOL CFileSource::IsSameFile(LPCTSTR lpszPathName) const
@@ -67,7 +98,7 @@ BOOL CFileSource::IsSameFile(LPCTSTR lpszPathName) const
     HANDLE hOther = ::CreateFileA(lpszPathName, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
     if (hOther == INVALID_HANDLE_VALUE)
-        return FALSE;
+        return AfxGetFullPath(lpszPathName).CompareNoCase(AfxGetFullPath(m_strPathName)) == 0;
     BY_HANDLE_FILE_INFORMATION mine = {}, other = {};
     const BOOL bSame = ::GetFileInformationByHandle(m_file.m_hFile, &mine) && ::GetFileInformationByHandle(hOther, &other) &&
                        mine.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&

@@ -10,6 +10,8 @@ class CFileSource : public IQuadrilleSource {
 public:
     // Opens lpszPathName or throws the CFileException that names it and the reason.
     explicit CFileSource(LPCTSTR lpszPathName);
+    // Reads a file opened elsewhere through hFile, which it closes; lpszPathName names it.
+    CFileSource(HANDLE hFile, LPCTSTR lpszPathName);
 
     std::uint64_t GetSize() const override;
     std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override;
@@ -20,7 +22,13 @@ public:
     BOOL HasChanged() const;
     // Takes the file as it is now as the one opened: HasChanged asks about later changes.
     void AcceptChange() { ReadStamp(m_stamp); }
-    // Whether lpszPathName names this very file (under any of its names).
+    // Whether a file under the name differs from when it was opened or opened again, whatever
+    // changes were accepted since: what a save over it would overwrite (nothing once it is gone).
+    BOOL HasChangedSinceRead() const;
+    // Whether the file may be written: not marked read-only, and opened for writing now.
+    BOOL IsWritable() const;
+    // Whether lpszPathName names this very file (under any of its names), or is the name it was
+    // opened under and finds no other file now (the file was deleted while shown).
     BOOL IsSameFile(LPCTSTR lpszPathName) const;
     // Lets go of the file, so that another can take its name; reads find nothing meanwhile.
     // Reopen opens the file under the name again (the other one, after a save) or throws the
@@ -40,7 +48,11 @@ private:
     };
     bool ReadStamp(Stamp& stamp) const;
 
+    // Whether the file under the name now differs from stamp, or is gone.
+    bool DiffersFrom(const Stamp& stamp) const;
+
     CString m_strPathName;
     CFile m_file;
-    Stamp m_stamp;
+    Stamp m_stamp;      // as accepted last
+    Stamp m_readStamp;  // as it was read
 };

@@ -1,8 +1,8 @@
 #pragma once
 // CFolioFeature: one part of what Folio does with the bytes it shows (editing, finding,
 // comparing, its panes), with a command table of its own. The view offers each command to its
-// own table, then to its features in turn, then to the document; it passes its grid's notices
-// and the arrival of new bytes to every feature.
+// own table, then to its features in turn, then to the document; it passes its grid's notices,
+// its keys and the arrival and changes of bytes to every feature.
 #include "fw/CmdTarget.h"
 
 #include <commctrl.h>
@@ -16,8 +16,14 @@ public:
     // A notice the grid sent (one of the QCN_...64 codes); a feature that handles it for good
     // returns true, and the features after it do not see it.
     virtual bool OnGridNotify(const NMHDR& /*hdr*/) { return false; }
-    // The grid shows new bytes: a file opened, read again or saved, or New.
+    // The grid shows new bytes: a file opened or read again, or New.
     virtual void OnSourceChanged() {}
+    // The document's bytes changed from nPosition on, nCount of them (an edit, an undo or a
+    // redo, a save that changed their reference); the grid has been told.
+    virtual void OnBytesChanged(ULONGLONG /*nPosition*/, ULONGLONG /*nCount*/) {}
+    // A key pressed while the grid itself has the focus (not its editor), before the grid sees
+    // it; a feature that takes it returns true.
+    virtual bool OnGridKey(UINT /*nVirtKey*/) { return false; }
 
 protected:
     CFolioView& m_view;

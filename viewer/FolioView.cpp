@@ -1,6 +1,7 @@
 #include "FolioView.h"
 
 #include "FolioDoc.h"
+#include "FolioEditing.h"
 #include "OptionDialogs.h"
 #include "Resource.h"
 
@@ -66,6 +67,7 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CFolioEditing>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -79,6 +81,17 @@ BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
     }
     return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFolioView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && m_pGrid && pMsg->hwnd == m_pGrid->m_hWnd) {
+        for (const auto& pFeature : m_features) {
+            if (pFeature->OnGridKey(static_cast<UINT>(pMsg->wParam)))
+                return TRUE;
+        }
+    }
+    return CView::PreTranslateMessage(pMsg);
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -172,13 +185,33 @@ void CFolioView::OnInitialUpdate()
         pDoc->SetTitle(pDoc->GetPathName().IsEmpty() ? "Unknown Document"
                                                      : static_cast<LPCTSTR>(AfxGetFileName(pDoc->GetPathName())));
     ShowSource(false);
-    ApplyGridStyle();
 }
 
-void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject*)
+void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
 {
-    if (lHint == CFolioDoc::kHintNewSource)
+    if (lHint == CFolioDoc::kHintNewSource) {
         ShowSource(true);
+    } else if (lHint == CFolioDoc::kHintReadOnly && m_pGrid) {
+        KeepingPlace([this] { ApplyGridStyle(); });
+    } else if (lHint == CFolioDoc::kHintBytesChanged && m_pGrid) {
+        const auto* pChange = static_cast<const CFolioChange*>(pHint);
+        if (pChange->m_bSizeChanged)
+            m_pGrid->NotifySourceSizeChanged();
+        m_pGrid->NotifySourceChanged(pChange->m_nPosition, pChange->m_nCount);
+        for (const auto& pFeature : m_features)
+            pFeature->OnBytesChanged(pChange->m_nPosition, pChange->m_nCount);
+    }
+}
+
+template <typename Fn> void CFolioView::KeepingPlace(Fn fn)
+{
+    LONGLONG nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection64(nFirst, nLast);
+    const LONGLONG nTop = m_pGrid->GetTopIndex64();
+    fn();
+    m_pGrid->SetTopIndex64(nTop, FALSE);
+    m_pGrid->SetSelection64(nFirst, nLast, FALSE);
+    m_pGrid->Invalidate(FALSE);
 }
 
 void CFolioView::ShowSource(bool bKeepPlace)
@@ -186,17 +219,22 @@ void CFolioView::ShowSource(bool bKeepPlace)
     auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
     if (!m_pGrid || !pDoc)
         return;
-    LONGLONG nFirst = 0, nLast = 0;
-    m_pGrid->GetSelection64(nFirst, nLast);
-    const LONGLONG nTop = m_pGrid->GetTopIndex64();
-    m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
-    if (bKeepPlace) {
-        m_pGrid->SetTopIndex64(nTop, FALSE);
-        m_pGrid->SetSelection64(nFirst, nLast, FALSE);
-        m_pGrid->Invalidate(FALSE);
-    }
+    const auto show = [this, pDoc] {
+        m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+        ApplyGridStyle();  // the document's read-only mode may have changed with it
+    };
+    if (bKeepPlace)
+        KeepingPlace(show);
+    else
+        show();
     for (const auto& pFeature : m_features)
         pFeature->OnSourceChanged();
+}
+
+bool CFolioView::IsDocumentReadOnly() const
+{
+    const auto* pDoc = dynamic_cast<const CFolioDoc*>(GetDocument());
+    return pDoc && pDoc->IsReadOnly();
 }
 
 DWORD CFolioView::OptionsStyle() const
@@ -206,6 +244,9 @@ DWORD CFolioView::OptionsStyle() const
         if (m_bOptions[i])
             dwStyle |= kFolioOptions[i].dwStyleBit;
     }
+    // The document's read-only mode makes the grid read-only, whatever its own option says.
+    if (IsDocumentReadOnly())
+        dwStyle |= QCS_READ_ONLY;
     return dwStyle;
 }
 
@@ -228,8 +269,12 @@ BOOL CFolioView::OnToggleOption(UINT nID)
 void CFolioView::OnUpdateOption(CCmdUI* pCmdUI)
 {
     const int nIndex = FolioOptionIndex(pCmdUI->m_nID);
-    if (nIndex >= 0)
-        pCmdUI->SetCheck(m_bOptions[nIndex]);
+    if (nIndex < 0)
+        return;
+    // While the document is read-only, so is the grid, and its own option waits.
+    const bool bForced = pCmdUI->m_nID == ID_READ_ONLY && IsDocumentReadOnly();
+    pCmdUI->Enable(!bForced);
+    pCmdUI->SetCheck(m_bOptions[nIndex] || bForced);
 }
 
 void CFolioView::OnEnables()

@@ -1,8 +1,7 @@
 #pragma once
 // The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
-// control calls. The control has no notification target and no context menu, so edits are
-// never stored: the bytes never change.
+// control calls. What Folio does with the bytes (editing them among it) is its features'.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
@@ -33,6 +32,8 @@ public:
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Keys for the grid itself go to the features first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -51,6 +52,9 @@ protected:
     // they are (the same file, saved or read again).
     void ShowSource(bool bKeepPlace);
     void ApplyGridStyle();
+    // Runs fn, which resets the grid's rows and caret, and puts them back where they were.
+    template <typename Fn> void KeepingPlace(Fn fn);
+    bool IsDocumentReadOnly() const;
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
 

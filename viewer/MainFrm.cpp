@@ -14,7 +14,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const UINT kIndicators[] = { ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL };
+const UINT kIndicators[] = { ID_SEPARATOR, ID_INDICATOR_EDIT_MODE, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL };
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
@@ -45,6 +45,15 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
+void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
+{
+    const auto* pDoc = dynamic_cast<const CFolioDoc*>(GetActiveDocument());
+    if (nID == AFX_IDS_IDLEMESSAGE && pDoc && pDoc->IsReadOnly())
+        rMessage = pDoc->GetReadOnlyReason();
+    else
+        CFrameWnd::GetMessageString(nID, rMessage);
+}
+
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD)
 {
     Default();
@@ -62,7 +71,8 @@ void CMainFrame::CheckFileChanged()
     m_bCheckingFile = true;
     pFile->AcceptChange();
     CString strPrompt;
-    strPrompt.Format("%s was changed by another program.\n\nRead it again?", static_cast<LPCTSTR>(pFile->GetPathName()));
+    strPrompt.Format("%s was changed by another program.\n\nRead it again%s?", static_cast<LPCTSTR>(pFile->GetPathName()),
+                     pDoc->IsModified() ? ", losing the edits made in Folio" : "");
     if (AfxMessageBox(strPrompt, MB_YESNO | MB_ICONQUESTION) == IDYES)
         pDoc->ReloadFile();
     m_bCheckingFile = false;

@@ -12,6 +12,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Asks whether to read the file shown again when another program changed it.
     void CheckFileChanged();
+    // While the document is read-only, the status bar says why where it would say "Ready".
+    void GetMessageString(UINT nID, CString& rMessage) const override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

@@ -51,3 +51,8 @@
 //   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
+
+// Editing and saving.
+#define ID_FILE_READ_ONLY       33000
+#define ID_EDIT_INSERT_MODE     33001
+#define ID_INDICATOR_EDIT_MODE  33002

@@ -307,7 +307,7 @@ TEST_F(DockingTest, AFloatingBarsButtonsStillCommandTheFrame)
     Pump();
     EXPECT_STREQ(strCaption, "About Folio");
     // The buttons are updated from the frame's handlers while it floats too.
-    EXPECT_FALSE(Bar().GetButtonState(ID_EDIT_CUT) & TBSTATE_ENABLED);
+    EXPECT_FALSE(Bar().GetButtonState(ID_EDIT_REDO) & TBSTATE_ENABLED);  // nothing to redo
     EXPECT_TRUE(Bar().GetButtonState(ID_FILE_PRINT) & TBSTATE_ENABLED);
 }
 

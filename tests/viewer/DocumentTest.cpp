@@ -84,8 +84,8 @@ TEST_F(FolioTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
     StartApp({ strPath });
     ASSERT_NE(m_pView, nullptr);
     Command(ID_FIELD_HEX);  // the view's state changes, the file must not
-    // Another program holds the file and will not let it be deleted: it cannot be replaced.
-    HANDLE hLock = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Another program holds the file and will not let it be written: it cannot take the bytes.
+    HANDLE hLock = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(hLock, INVALID_HANDLE_VALUE);
     CDialogCloser closer;
     Command(ID_FILE_SAVE);
@@ -94,14 +94,7 @@ TEST_F(FolioTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
     EXPECT_NE(closer.LastText().Find("folio-keep.bin"), -1);
     EXPECT_EQ(ReadFile(strPath), old);
     EXPECT_EQ(Shown(), old);  // and the file is still the one shown
-    // No temporary file is left beside it.
-    char szFolder[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, szFolder);
-    WIN32_FIND_DATAA found = {};
-    HANDLE hFind = ::FindFirstFileA(CString(szFolder) + "sav*.tmp", &found);
-    EXPECT_EQ(hFind, INVALID_HANDLE_VALUE);
-    if (hFind != INVALID_HANDLE_VALUE)
-        ::FindClose(hFind);
+    EXPECT_TRUE(NewFilesBeside(strPath).empty());  // and no new file is left beside it
 }
 
 }  // namespace

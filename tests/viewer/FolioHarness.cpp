@@ -134,6 +134,20 @@ std::vector<BYTE> FolioTest::ReadFile(LPCTSTR lpszPath)
     return bytes;
 }
 
+std::vector<CString> FolioTest::NewFilesBeside(LPCTSTR lpszPath)
+{
+    const CString strPath = lpszPath;
+    const CString strFolder = strPath.Left(strPath.GetLength() - AfxGetFileName(strPath).GetLength());
+    std::vector<CString> found;
+    WIN32_FIND_DATAA data = {};
+    HANDLE hFind = ::FindFirstFileA(strPath + ".~folio-*", &data);
+    for (BOOL bMore = hFind != INVALID_HANDLE_VALUE; bMore; bMore = ::FindNextFileA(hFind, &data))
+        found.push_back(strFolder + data.cFileName);
+    if (hFind != INVALID_HANDLE_VALUE)
+        ::FindClose(hFind);
+    return found;
+}
+
 void AnswerFileDialog(LPCTSTR lpszPath)
 {
     // Wine's file dialog takes a full path typed into its file-name box (the explorer-style

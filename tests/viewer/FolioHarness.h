@@ -37,6 +37,8 @@ protected:
     // room on the disk, whatever its size.
     CString WriteSparseFile(LPCTSTR lpszName, ULONGLONG nSize, const std::vector<std::pair<ULONGLONG, BYTE>>& bytes);
     static std::vector<BYTE> ReadFile(LPCTSTR lpszPath);
+    // The new files saves of lpszPath made beside it that are still there.
+    static std::vector<CString> NewFilesBeside(LPCTSTR lpszPath);
 
     void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
     // File > Open with the file dialog answered by typing lpszPath.

@@ -93,7 +93,7 @@ TEST_F(FolioTest, CtrlKeysTheGridHasNoUseForReachTheFramesAccelerators)
     EXPECT_EQ(Shown(), StartValues());
 }
 
-TEST_F(FolioTest, ARightClickShowsNoMenuAndAnEditIsNotStored)
+TEST_F(FolioTest, ARightClickShowsNoMenuAndAnEditIsStoredInTheDocument)
 {
     m_pGrid->UpdateWindow();
     const CRect rcCell = m_pGrid->GetPartRect(0x41, QCH_HEX);
@@ -107,8 +107,11 @@ TEST_F(FolioTest, ARightClickShowsNoMenuAndAnEditIsNotStored)
     ASSERT_NE(hEdit, nullptr);
     ::SetWindowTextA(hEdit, "7F");
     testing_support::PostAndPump(hEdit, WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_EQ(Shown(), StartValues());  // no host stores it
-    EXPECT_EQ(m_pGrid->GetValue(0x41, TRUE), 0x41);
+    std::vector<BYTE> want = StartValues();
+    want[0x41] = 0x7F;
+    EXPECT_EQ(Shown(), want);
+    EXPECT_EQ(m_pGrid->GetValue(0x41, TRUE), 0x7F);
+    EXPECT_TRUE(m_pView->GetDocument()->IsModified());
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
 {
     CToolBar& bar = m_pFrame->m_wndToolBar;
     const UINT want[] = { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-                          ID_FILE_PRINT, 0, ID_APP_ABOUT };
-    ASSERT_EQ(bar.GetCount(), 11);
-    for (int i = 0; i < 11; ++i)
+                          ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_FILE_PRINT, 0, ID_APP_ABOUT };
+    ASSERT_EQ(bar.GetCount(), 14);
+    for (int i = 0; i < 14; ++i)
         EXPECT_EQ(bar.GetItemID(i), want[i]) << i;
     AfxIdle();  // the buttons' update runs at idle
     auto enabled = [&](UINT nID) { return (bar.GetButtonState(nID) & TBSTATE_ENABLED) != 0; };
@@ -63,9 +63,10 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
     EXPECT_TRUE(enabled(ID_FILE_OPEN));
     EXPECT_TRUE(enabled(ID_FILE_SAVE));
     EXPECT_TRUE(enabled(ID_APP_ABOUT));
-    EXPECT_FALSE(enabled(ID_EDIT_CUT));
+    EXPECT_TRUE(enabled(ID_EDIT_CUT));  // the value at the caret
     EXPECT_FALSE(enabled(ID_EDIT_COPY));
-    EXPECT_FALSE(enabled(ID_EDIT_PASTE));
+    EXPECT_FALSE(enabled(ID_EDIT_UNDO));  // nothing done yet
+    EXPECT_FALSE(enabled(ID_EDIT_REDO));
 
     // The tip is the part of the command's string after the newline.
     NMTTDISPINFOA info = {};
@@ -79,7 +80,7 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
 TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
 {
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 4);
+    ASSERT_EQ(status.GetCount(), 5);
     EXPECT_STREQ(status.GetPaneText(0), "Ready");
     // A menu item under the pointer shows its prompt; closing the menu brings "Ready" back.
     m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING), reinterpret_cast<LPARAM>(m_pFrame->GetMenu()->m_hMenu));
@@ -100,7 +101,7 @@ TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
     m_pFrame->SendMessage(WM_NOTIFY, AFX_IDW_TOOLBAR, reinterpret_cast<LPARAM>(&hot));
     EXPECT_STREQ(status.GetPaneText(0), "Ready");
 
-    // CAP, NUM and SCRL show while their keys are toggled on.
+    // OVR while typed values overwrite; CAP, NUM and SCRL show while their keys are toggled on.
     BYTE keys[256];
     ::GetKeyboardState(keys);
     const BYTE caps = keys[VK_CAPITAL];
@@ -108,15 +109,16 @@ TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
     keys[VK_NUMLOCK] = 0;
     ::SetKeyboardState(keys);
     AfxIdle();
-    EXPECT_STREQ(status.GetPaneText(1), "CAP");
-    EXPECT_STREQ(status.GetPaneText(2), "");
+    EXPECT_STREQ(status.GetPaneText(1), "OVR");
+    EXPECT_STREQ(status.GetPaneText(2), "CAP");
+    EXPECT_STREQ(status.GetPaneText(3), "");
     keys[VK_CAPITAL] = caps;
     ::SetKeyboardState(keys);
 }
 
 TEST_F(FolioTest, CommandsNobodyHandlesAreDisabled)
 {
-    const UINT disabled[] = { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE };
+    const UINT disabled[] = { ID_EDIT_COPY };
     for (UINT nID : disabled)
         EXPECT_EQ(MenuState(nID), static_cast<UINT>(MF_GRAYED)) << nID;
     const UINT enabled[] = { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT,
