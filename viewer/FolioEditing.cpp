@@ -190,14 +190,31 @@ ULONGLONG CFolioEditing::SelectionLength() const
 
 void CFolioEditing::ShowCaret(const qcore::CaretRecord& caret)
 {
-    const auto nSize = static_cast<ULONGLONG>(qcore::NaturalBytes(Grid()->GetGridStyle()));
-    Grid()->SetSelection64(static_cast<LONGLONG>(caret.nFirst / nSize), static_cast<LONGLONG>(caret.nLast / nSize), TRUE);
+    // Within the places the grid has: after bytes put in at the end it stands on the last value,
+    // or on the end place of insert mode.
+    CQuadrilleCtrl* pGrid = Grid();
+    const auto nSize = static_cast<ULONGLONG>(qcore::NaturalBytes(pGrid->GetGridStyle()));
+    const LONGLONG nLastPlace = std::max<LONGLONG>(pGrid->GetValueCount64() - (pGrid->IsInsertMode() ? 0 : 1), 0);
+    pGrid->SetSelection64(std::min(static_cast<LONGLONG>(caret.nFirst / nSize), nLastPlace),
+                          std::min(static_cast<LONGLONG>(caret.nLast / nSize), nLastPlace), TRUE);
 }
 
 void CFolioEditing::Tell(LPCTSTR lpszMessage) const
 {
     if (CFrameWnd* pFrame = m_view.GetParentFrame())
         pFrame->SetMessageText(lpszMessage);
+}
+
+void CFolioEditing::ShowIdleMessage() const
+{
+    // Which says why while the document is read-only.
+    if (CFrameWnd* pFrame = m_view.GetParentFrame())
+        pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+}
+
+void CFolioEditing::OnSourceChanged()
+{
+    ShowIdleMessage();  // a file opened may be one that cannot be written
 }
 
 bool CFolioEditing::OnGridNotify(const NMHDR& hdr)
@@ -269,10 +286,12 @@ void CFolioEditing::EraseBack()
         return;
     LONGLONG nFirst = 0, nLast = 0;
     Grid()->GetSelection64(nFirst, nLast);
-    if (nLast > nFirst || nFirst == 0) {
+    if (nLast > nFirst) {
         OnEditClear();
         return;
     }
+    if (nFirst == 0)
+        return;  // nothing before the first value
     const ULONGLONG nStart = ValueStart(nFirst - 1);
     EraseBytes(nStart, std::min(ValueStart(nFirst), Document()->GetSource().GetSize()) - nStart);
 }
@@ -403,8 +422,7 @@ void CFolioEditing::OnFileReadOnly()
     if (Grid())
         Grid()->CancelEdit();
     pDoc->SetReadOnly(!pDoc->IsReadOnly());
-    if (CFrameWnd* pFrame = m_view.GetParentFrame())
-        pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);  // which says why while it is read-only
+    ShowIdleMessage();
 }
 
 void CFolioEditing::OnUpdateFileReadOnly(CCmdUI* pCmdUI)

@@ -26,6 +26,7 @@ public:
 
     bool OnGridNotify(const NMHDR& hdr) override;
     bool OnGridKey(UINT nVirtKey) override;
+    void OnSourceChanged() override;
 
 protected:
     afx_msg void OnEditUndo();
@@ -73,4 +74,6 @@ private:
     void PutBytes(const std::vector<std::uint8_t>& bytes);
     // Says why nothing happened in the status bar.
     void Tell(LPCTSTR lpszMessage) const;
+    // The status bar's message when nothing else is said: "Ready", or why edits are not taken.
+    void ShowIdleMessage() const;
 };

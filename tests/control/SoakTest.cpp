@@ -5,19 +5,13 @@
 #include "GuardedBlock.h"
 
 #include <climits>
-#include <cstdlib>
 #include <memory>
 #include <random>
 
 namespace control_tests {
 namespace {
 
-// Steps of the long soak: QUADRILLE_SOAK_STEPS, or a default that runs in seconds.
-int SoakSteps(int nDefault)
-{
-    const char* pszSteps = std::getenv("QUADRILLE_SOAK_STEPS");
-    return pszSteps && std::atoi(pszSteps) > 0 ? std::atoi(pszSteps) : nDefault;
-}
+using testing_support::SoakSteps;
 
 class SoakTest : public ControlTest {
 protected:

@@ -2,6 +2,8 @@
 
 #include "fw/MessageLoop.h"
 
+#include <cstdlib>
+
 namespace testing_support {
 
 void Pump()
@@ -101,6 +103,12 @@ BOOL CALLBACK CountWindowAndChildren(HWND hWnd, LPARAM lParam)
     return TRUE;
 }
 }  // namespace
+
+int SoakSteps(int nDefault)
+{
+    const char* pszSteps = std::getenv("QUADRILLE_SOAK_STEPS");
+    return pszSteps && std::atoi(pszSteps) > 0 ? std::atoi(pszSteps) : nDefault;
+}
 
 int ThreadWindowCount()
 {

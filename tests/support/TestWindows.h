@@ -36,6 +36,10 @@ public:
     CString LastText() const;
 };
 
+// Steps of a seeded random run: QUADRILLE_SOAK_STEPS for a long one, or a default that runs in
+// seconds.
+int SoakSteps(int nDefault);
+
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();
 

@@ -148,6 +148,67 @@ std::vector<CString> FolioTest::NewFilesBeside(LPCTSTR lpszPath)
     return found;
 }
 
+CString FolioTest::UnixPathOf(LPCTSTR lpszPath)
+{
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    const auto pUnixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    WCHAR szPath[MAX_PATH] = {};
+    if (!pUnixName || !::MultiByteToWideChar(CP_ACP, 0, lpszPath, -1, szPath, MAX_PATH))
+        return CString();
+    char* pszUnix = pUnixName(szPath);
+    const CString strUnix = pszUnix ? pszUnix : "";
+    ::HeapFree(::GetProcessHeap(), 0, pszUnix);
+    return strUnix;
+}
+
+DWORD FolioTest::RunProcess(const CString& strCommandLine)
+{
+    std::string strLine = strCommandLine.str();
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessA(nullptr, strLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return kNotStarted;
+    ::WaitForSingleObject(pi.hProcess, 60000);
+    DWORD dwCode = kNotStarted - 1;  // started, with no exit code to tell (a Linux program)
+    ::GetExitCodeProcess(pi.hProcess, &dwCode);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return dwCode;
+}
+
+bool FolioTest::RunUnix(const CString& strCommand)
+{
+    // Wine starts a Linux program as it would a Windows one, but gives no handle to wait on:
+    // the command leaves a mark when it is done, and the test waits for the mark.
+    char szFolder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szFolder);
+    CString strMark;
+    strMark.Format("%sfolio-unix-%lu.done", szFolder, static_cast<unsigned long>(::GetTickCount()));
+    const CString strUnixMark = UnixPathOf(strMark);
+    if (strUnixMark.IsEmpty() || RunProcess("/bin/sh -c \"" + strCommand + "; touch '" + strUnixMark + "'\"") == kNotStarted)
+        return false;
+    for (DWORD dwStart = ::GetTickCount(); ::GetFileAttributesA(strMark) == INVALID_FILE_ATTRIBUTES;) {
+        if (::GetTickCount() - dwStart > 10000)
+            return false;
+        ::Sleep(1);
+    }
+    ::DeleteFileA(strMark);
+    return true;
+}
+
+CString FolioTest::UnixModeOf(LPCTSTR lpszPath)
+{
+    const CString strOut = CString(lpszPath) + ".mode";
+    if (!RunUnix("stat -c %a '" + UnixPathOf(lpszPath) + "' > '" + UnixPathOf(strOut) + "'"))
+        return CString();
+    const std::vector<BYTE> text = ReadFile(strOut);
+    ::DeleteFileA(strOut);
+    CString strMode(std::string(text.begin(), text.end()).c_str());
+    return strMode.Trim();
+}
+
 void AnswerFileDialog(LPCTSTR lpszPath)
 {
     // Wine's file dialog takes a full path typed into its file-name box (the explorer-style
@@ -187,6 +248,35 @@ CString FolioTest::OpenReported(LPCTSTR lpszPath)
     Command(ID_FILE_OPEN);
     testing_support::Pump();
     return strMessage;
+}
+
+std::vector<CString> FolioTest::Answering(const std::vector<UINT>& buttons, const std::function<void()>& action)
+{
+    std::vector<CString> texts;
+    std::vector<std::function<void()>> steps;
+    for (UINT nButton : buttons) {
+        steps.push_back([&texts, nButton] {
+            HWND hBox = testing_support::FindThreadDialog();
+            char szText[1024] = {};
+            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+            texts.push_back(szText);
+            ::PostMessageA(hBox, WM_COMMAND, nButton, 0);
+        });
+    }
+    testing_support::CModalDriver driver(std::move(steps), 100);
+    action();
+    testing_support::Pump();
+    return texts;
+}
+
+void FolioTest::TypeAt(LONGLONG nIndex, LPCTSTR lpszText, int nPart)
+{
+    m_pGrid->SetSelection64(nIndex, -1, TRUE);
+    m_pGrid->BeginEdit64(nIndex, nPart);
+    HWND hEdit = ::GetDlgItem(m_pGrid->m_hWnd, 1);
+    ASSERT_NE(hEdit, nullptr);
+    ::SetWindowTextA(hEdit, lpszText);
+    testing_support::PostAndPump(hEdit, WM_KEYDOWN, VK_RETURN, 1);
 }
 
 UINT FolioTest::MenuState(UINT nID)

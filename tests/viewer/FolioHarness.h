@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -39,8 +40,21 @@ protected:
     static std::vector<BYTE> ReadFile(LPCTSTR lpszPath);
     // The new files saves of lpszPath made beside it that are still there.
     static std::vector<CString> NewFilesBeside(LPCTSTR lpszPath);
+    // Under Wine, the Linux side of a file: its path there (empty on Windows), a shell command
+    // run there (true once it has run), and the file's permission bits in octal ("644").
+    static CString UnixPathOf(LPCTSTR lpszPath);
+    // Runs a Windows program and waits for it: its exit code, or kNotStarted.
+    static constexpr DWORD kNotStarted = 0xFFFFFFFF;
+    static DWORD RunProcess(const CString& strCommandLine);
+    static bool RunUnix(const CString& strCommand);
+    static CString UnixModeOf(LPCTSTR lpszPath);
 
     void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
+    // Runs action, answering each message box or dialog it shows with the next button given;
+    // the boxes' texts, in order.
+    std::vector<CString> Answering(const std::vector<UINT>& buttons, const std::function<void()>& action);
+    // Types lpszText into the grid's editor opened on value nIndex in part nPart, and Enter.
+    void TypeAt(LONGLONG nIndex, LPCTSTR lpszText, int nPart = QCH_HEX);
     // File > Open with the file dialog answered by typing lpszPath.
     void OpenThroughDialog(LPCTSTR lpszPath);
     // The same, for a file that is reported: the message box's text (closed with OK), or
