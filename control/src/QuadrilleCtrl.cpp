@@ -1,9 +1,11 @@
 // The control's window life: construction, the window class, creation and subclassing, the
-// start state, and the messages of its own lifecycle (destruction, size, enabling).
+// start state, and the messages of its own lifecycle (destruction, size, enabling) and of the
+// system's display (DPI, colours, themes).
 #include "QuadrilleCtrl.h"
 
 #include "GlyphCanvas.h"
 
+#include "fw/Dpi.h"
 #include "fw/Exceptions.h"
 #include "fw/Module.h"
 
@@ -17,6 +19,11 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_DPICHANGED, &CQuadrilleCtrl::OnDpiChanged)
+    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, &CQuadrilleCtrl::OnDpiChangedAfterParent)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_THEMECHANGED()
+    ON_MESSAGE(WM_GETOBJECT, &CQuadrilleCtrl::OnGetObject)
     ON_NOTIFY(QEN_COMMIT, kEditorId, &CQuadrilleCtrl::OnEditCommit)
     ON_NOTIFY(QEN_CANCEL, kEditorId, &CQuadrilleCtrl::OnEditCancel)
     ON_NOTIFY(QEN_MOVE, kEditorId, &CQuadrilleCtrl::OnEditMove)
@@ -87,6 +94,8 @@ BOOL CQuadrilleCtrl::InitControl()
     m_hover = HoverState();
     m_edit = EditState();
     m_look = Appearance();
+    m_look.nDpi = AfxGetDpiForWindow(m_hWnd);
+    m_reported = ReportedCaret();
     m_hNotifyWnd = nullptr;
     m_geometry = qcore::GridGeometry();
     m_scrollMap = qcore::ScrollMap();
@@ -95,8 +104,6 @@ BOOL CQuadrilleCtrl::InitControl()
     SetDefaultGridStyle(FALSE);
     SetDefaultGridFont(FALSE);
     SetDefaultColors(FALSE);
-    m_look.crDisabledText = ::GetSysColor(COLOR_BTNSHADOW);
-    m_look.crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
     return TRUE;
 }
 
@@ -112,6 +119,7 @@ void CQuadrilleCtrl::OnDestroy()
     CancelEdit();
     m_wndToolTip.DestroyWindow();
     m_pCanvas->Release();
+    m_pAccessible.reset();
     Default();
 }
 
@@ -126,4 +134,30 @@ void CQuadrilleCtrl::OnEnable(BOOL)
 {
     Default();
     Redraw();
+}
+
+LRESULT CQuadrilleCtrl::OnDpiChanged(WPARAM wParam, LPARAM)
+{
+    // A child hears it from its top-level window, which takes its new place itself.
+    ScaleToDpi(AfxDpiOfMessage(wParam));
+    return 0;
+}
+
+LRESULT CQuadrilleCtrl::OnDpiChangedAfterParent(WPARAM, LPARAM)
+{
+    ScaleToDpi(AfxGetDpiForWindow(m_hWnd));
+    return Default();
+}
+
+void CQuadrilleCtrl::OnSysColorChange()
+{
+    UpdateDefaultColors(TRUE);
+    Default();
+}
+
+LRESULT CQuadrilleCtrl::OnThemeChanged()
+{
+    // A theme, high contrast among them, may come with colours of its own.
+    UpdateDefaultColors(TRUE);
+    return Default();
 }

@@ -115,8 +115,10 @@ void CQuadrilleCtrl::SetSelection64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedra
     CancelEdit();
     m_caret.nSelAnchor = m_caret.nSelFirst = sel.nFirst;
     m_caret.nSelLast = sel.nLast;
-    if (bRedraw)
+    if (bRedraw) {
         EnsureVisible64(sel.nFirst);
+        ReportCaret();
+    }
 }
 
 void CQuadrilleCtrl::GetSelection(int& nFirst, int& nLast) const

@@ -1,5 +1,7 @@
 #include "fw/Dpi.h"
 
+#include "fw/DC.h"
+
 #include <cstddef>
 #include <initializer_list>
 
@@ -16,11 +18,7 @@ TFunction UserFunction(const char* pszName)
 
 UINT ScreenDpi()
 {
-    HDC hDC = ::GetDC(nullptr);
-    const int nDpi = hDC ? ::GetDeviceCaps(hDC, LOGPIXELSY) : 0;
-    if (hDC)
-        ::ReleaseDC(nullptr, hDC);
-    return nDpi > 0 ? static_cast<UINT>(nDpi) : kBaseDpi;
+    return static_cast<UINT>(AfxGetScreenDpi(LOGPIXELSY));
 }
 
 int ScaleFromScreen(int n, UINT nDpi)
