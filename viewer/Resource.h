@@ -51,3 +51,7 @@
 //   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
+
+// The tool bar's images drawn for 150 and 200 percent (the display's, of the desktop's range).
+#define IDB_TOOLBAR_150 188
+#define IDB_TOOLBAR_200 189

@@ -36,6 +36,10 @@ public:
     CString LastText() const;
 };
 
+// The file of the module whose code is the window procedure of hWnd's class: for a common
+// control, which comctl32 it is.
+std::string ClassModulePath(HWND hWnd);
+
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();
 
