@@ -141,6 +141,51 @@ TEST_F(FolioDisplayTest, TheSystemsColoursReachTheGridThroughTheFrame)
     EXPECT_EQ(m_pGrid->GetColor(QCC_CHANGED_FG), RGB(250, 250, 10));
 }
 
+// How many pixels of tool-bar image nImage, drawn on a background of crBack, have colour cr.
+int ImagePixels(const CToolBar& bar, int nImage, COLORREF crBack, COLORREF cr)
+{
+    HIMAGELIST hImages = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETIMAGELIST));
+    const CSize size = bar.GetImageSize();
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    HBRUSH hBack = ::CreateSolidBrush(crBack);
+    const RECT rc = { 0, 0, size.cx, size.cy };
+    ::FillRect(hMem, &rc, hBack);
+    ::DeleteObject(hBack);
+    ::ImageList_Draw(hImages, nImage, hMem, 0, 0, ILD_NORMAL);
+    int nCount = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x)
+            nCount += ::GetPixel(hMem, x, y) == cr;
+    }
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    return nCount;
+}
+
+TEST_F(FolioDisplayTest, TheToolBarsImagesTakeTheSystemsNewButtonColours)
+{
+    const CToolBar& bar = m_pFrame->m_wndToolBar;
+    constexpr COLORREF kBack = RGB(90, 10, 90);
+    constexpr COLORREF kText = RGB(200, 0, 100);
+    // The picture's face shows what is behind it; its black is the button text's colour.
+    const int nBlack = ImagePixels(bar, 0, kBack, ::GetSysColor(COLOR_BTNTEXT));
+    ASSERT_GT(nBlack, 0);
+    const int nFace = ImagePixels(bar, 0, kBack, kBack);
+    EXPECT_GT(nFace, 0);
+    EXPECT_EQ(ImagePixels(bar, 0, kBack, ::GetSysColor(COLOR_BTNFACE)), 0);
+    testing_support::CSystemLook look;
+    ASSERT_TRUE(look.IsActive());
+    look.SetSysColor(COLOR_BTNTEXT, kText);
+    m_pFrame->SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(ImagePixels(bar, 0, kBack, kText), nBlack);
+    EXPECT_EQ(ImagePixels(bar, 0, kBack, kBack), nFace);
+}
+
 std::string Lower(std::string str)
 {
     std::transform(str.begin(), str.end(), str.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });

@@ -4,6 +4,7 @@
 #include "fw/Frame.h"
 #include "fw/Module.h"
 
+#include <iterator>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -101,18 +102,25 @@ BOOL CToolBar::LoadImages()
         if (scale.nPercent <= nPercent && scale.nPercent > pScale->nPercent)
             pScale = &scale;
     }
-    // The bitmap's greys, black and white become the system's button colours, and its face
-    // colour the transparent one.
+    // The bitmap's black, greys and white become the system's button colours as they are now,
+    // and its face a colour no picture has, which the list leaves transparent.
+    constexpr COLORREF kTransparent = RGB(1, 254, 3);
+    COLORMAP colours[] = {
+        { RGB(0, 0, 0), ::GetSysColor(COLOR_BTNTEXT) },
+        { RGB(128, 128, 128), ::GetSysColor(COLOR_BTNSHADOW) },
+        { RGB(192, 192, 192), kTransparent },
+        { RGB(255, 255, 255), ::GetSysColor(COLOR_BTNHIGHLIGHT) },
+    };
     CBitmap bitmap;
-    if (m_nImages <= 0 ||
-        !bitmap.Attach(::CreateMappedBitmap(AfxGetResourceHandle(), static_cast<INT_PTR>(pScale->nIDBitmap), 0, nullptr, 0)))
+    if (m_nImages <= 0 || !bitmap.Attach(::CreateMappedBitmap(AfxGetResourceHandle(), static_cast<INT_PTR>(pScale->nIDBitmap), 0,
+                                                              colours, static_cast<int>(std::size(colours)))))
         return FALSE;
     BITMAP info = {};
     ::GetObjectA(bitmap.m_hObject, sizeof(info), &info);
     const CSize sizeImage(info.bmWidth / m_nImages, info.bmHeight);
     CImageList images;
     if (sizeImage.cx <= 0 || !images.Create(sizeImage.cx, sizeImage.cy, ILC_COLOR24 | ILC_MASK, m_nImages, 0) ||
-        images.Add(static_cast<HBITMAP>(bitmap.m_hObject), ::GetSysColor(COLOR_BTNFACE)) < 0)
+        images.Add(static_cast<HBITMAP>(bitmap.m_hObject), kTransparent) < 0)
         return FALSE;
     // The bar shows the new list before the old one goes.
     SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.m_hImageList));
