@@ -19,8 +19,7 @@ BEGIN_MESSAGE_MAP(CColourPicker, CButton)
     ON_MESSAGE(WM_PICKER_ACCEPT, &CColourPicker::OnPickerAccept)
     ON_MESSAGE(WM_PICKER_CANCEL, &CColourPicker::OnPickerCancel)
     ON_MESSAGE(WM_PICKER_PREVIEW, &CColourPicker::OnPickerPreview)
-    ON_MESSAGE(WM_DPICHANGED, &CColourPicker::OnDpiChanged)
-    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, &CColourPicker::OnDpiChangedAfterParent)
+    ON_WM_DPICHANGED_CHILD(&CColourPicker::ScaleToDpi)
     ON_WM_THEMECHANGED()
 END_MESSAGE_MAP()
 
@@ -91,31 +90,18 @@ UINT CColourPicker::GetPickerDpi() const
     return m_nDpi != 0 ? m_nDpi : AfxGetDpiForWindow(m_hWnd);
 }
 
-LRESULT CColourPicker::OnDpiChanged(WPARAM wParam, LPARAM)
-{
-    ScaleToDpi(AfxDpiOfMessage(wParam));
-    return 0;
-}
-
-LRESULT CColourPicker::OnDpiChangedAfterParent(WPARAM, LPARAM)
-{
-    // The dialog has laid its controls out at the new DPI: the button fits its arrow again.
-    ScaleToDpi(AfxGetDpiForWindow(m_hWnd));
-    FitSize();
-    return Default();
-}
-
 void CColourPicker::ScaleToDpi(UINT nDpi)
 {
     const UINT nOldDpi = GetPickerDpi();
-    if (nDpi == 0 || nDpi == nOldDpi)
-        return;
-    m_nDpi = nDpi;
-    // As wide as before at the new scale, and as tall as the arrow at it.
-    CRect rect;
-    GetWindowRect(&rect);
-    SetWindowPos(nullptr, 0, 0, ::MulDiv(rect.Width(), static_cast<int>(nDpi), static_cast<int>(nOldDpi)), rect.Height(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (nDpi != 0 && nDpi != nOldDpi) {
+        m_nDpi = nDpi;
+        // As wide as before at the new scale.
+        CRect rect;
+        GetWindowRect(&rect);
+        SetWindowPos(nullptr, 0, 0, ::MulDiv(rect.Width(), static_cast<int>(nDpi), static_cast<int>(nOldDpi)),
+                     rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // As tall as the arrow at the DPI, also after the dialog laid its controls out anew.
     FitSize();
 }
 

@@ -139,8 +139,6 @@ protected:
     afx_msg LRESULT OnPickerAccept(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPickerCancel(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPickerPreview(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnThemeChanged();
     DECLARE_MESSAGE_MAP()
 
@@ -155,7 +153,7 @@ protected:
     UINT m_nDpi = 0;  // 0 until the window exists: the screen's
 
 private:
-    // Sizes the button for nDpi.
+    // Sizes the button for nDpi (its width scaled from the DPI it had) and fits its arrow.
     void ScaleToDpi(UINT nDpi);
     // The classic drawing and the visual style's of the frame and arrow.
     void DrawClassicFrame(CDC& dc, const CRect& rect, UINT nState, bool bDisabled) const;

@@ -435,8 +435,6 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnable(BOOL bEnable);
-    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnThemeChanged();
     afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);

@@ -238,14 +238,20 @@ HRESULT CGridAccessible::get_accValue(VARIANT varChild, BSTR* pszValue)
                       pszValue);
 }
 
-HRESULT CGridAccessible::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+HRESULT CGridAccessible::WindowText(const VARIANT& varChild, BSTR* pszText,
+                                    HRESULT (STDMETHODCALLTYPE IAccessible::*pfnText)(VARIANT, BSTR*)) const
 {
-    *pszDescription = nullptr;
+    *pszText = nullptr;
     LONG nChild;
     const HRESULT hr = Check(varChild, nChild);
     if (FAILED(hr) || nChild != CHILDID_SELF || !m_pStandard)
         return FAILED(hr) ? hr : S_FALSE;
-    return m_pStandard->get_accDescription(varChild, pszDescription);
+    return (m_pStandard.get()->*pfnText)(varChild, pszText);
+}
+
+HRESULT CGridAccessible::get_accDescription(VARIANT varChild, BSTR* pszDescription)
+{
+    return WindowText(varChild, pszDescription, &IAccessible::get_accDescription);
 }
 
 HRESULT CGridAccessible::get_accRole(VARIANT varChild, VARIANT* pvarRole)
@@ -306,12 +312,7 @@ HRESULT CGridAccessible::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild, l
 
 HRESULT CGridAccessible::get_accKeyboardShortcut(VARIANT varChild, BSTR* pszKeyboardShortcut)
 {
-    *pszKeyboardShortcut = nullptr;
-    LONG nChild;
-    const HRESULT hr = Check(varChild, nChild);
-    if (FAILED(hr) || nChild != CHILDID_SELF || !m_pStandard)
-        return FAILED(hr) ? hr : S_FALSE;
-    return m_pStandard->get_accKeyboardShortcut(varChild, pszKeyboardShortcut);
+    return WindowText(varChild, pszKeyboardShortcut, &IAccessible::get_accKeyboardShortcut);
 }
 
 HRESULT CGridAccessible::get_accFocus(VARIANT* pvarChild)

@@ -70,6 +70,9 @@ private:
     // What varChild names: CHILDID_SELF, a shown value's child, or nothing this object has
     // (E_INVALIDARG). Fails with CO_E_OBJNOTCONNECTED once the control has let go.
     HRESULT Check(const VARIANT& varChild, LONG& nChild) const;
+    // A text of the window itself (CHILDID_SELF) from the standard object; a value has none.
+    HRESULT WindowText(const VARIANT& varChild, BSTR* pszText,
+                       HRESULT (STDMETHODCALLTYPE IAccessible::*pfnText)(VARIANT, BSTR*)) const;
     // The part whose cell stands for a value: the first value field shown.
     int ValuePart() const;
 

@@ -19,8 +19,7 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_DESTROY()
-    ON_MESSAGE(WM_DPICHANGED, &CQuadrilleCtrl::OnDpiChanged)
-    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, &CQuadrilleCtrl::OnDpiChangedAfterParent)
+    ON_WM_DPICHANGED_CHILD(&CQuadrilleCtrl::ScaleToDpi)
     ON_WM_SYSCOLORCHANGE()
     ON_WM_THEMECHANGED()
     ON_MESSAGE(WM_GETOBJECT, &CQuadrilleCtrl::OnGetObject)
@@ -134,19 +133,6 @@ void CQuadrilleCtrl::OnEnable(BOOL)
 {
     Default();
     Redraw();
-}
-
-LRESULT CQuadrilleCtrl::OnDpiChanged(WPARAM wParam, LPARAM)
-{
-    // A child hears it from its top-level window, which takes its new place itself.
-    ScaleToDpi(AfxDpiOfMessage(wParam));
-    return 0;
-}
-
-LRESULT CQuadrilleCtrl::OnDpiChangedAfterParent(WPARAM, LPARAM)
-{
-    ScaleToDpi(AfxGetDpiForWindow(m_hWnd));
-    return Default();
 }
 
 void CQuadrilleCtrl::OnSysColorChange()

@@ -22,8 +22,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
     ON_MESSAGE(WM_CAPTURECHANGED, &CControlBar::OnCaptureChanged)
-    ON_MESSAGE(WM_DPICHANGED, &CControlBar::OnDpiChanged)
-    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, &CControlBar::OnDpiChangedAfterParent)
+    ON_WM_DPICHANGED_CHILD(&CControlBar::ScaleToDpi)
 END_MESSAGE_MAP()
 
 CControlBar::~CControlBar()
@@ -59,21 +58,9 @@ void CControlBar::ChangeBarStyle(DWORD dwStyle)
     OnOrientationChanged(IsHorz());
 }
 
-LRESULT CControlBar::OnDpiChanged(WPARAM wParam, LPARAM)
-{
-    // Told by the frame, which lays the bars out again once each has measured itself.
-    ScaleToDpi(AfxDpiOfMessage(wParam));
-    return 0;
-}
-
-LRESULT CControlBar::OnDpiChangedAfterParent(WPARAM, LPARAM)
-{
-    ScaleToDpi(AfxGetDpiForWindow(m_hWnd));
-    return Default();
-}
-
 void CControlBar::ScaleToDpi(UINT nDpi)
 {
+    // The frame lays the bars out again once each has measured itself.
     if (nDpi == 0 || nDpi == m_nDpi)
         return;
     m_nDpi = nDpi;

@@ -87,8 +87,6 @@ protected:
     BOOL HasGripper() const { return (m_dwStyle & CBRS_GRIPPER) && !IsFloating(); }
     // The bar measures its contents again at GetBarDpi(); the frame lays it out afterwards.
     virtual void OnDpiScaled() {}
-    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);

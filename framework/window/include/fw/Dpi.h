@@ -5,6 +5,8 @@
 //
 // A top-level window of the layer passes WM_DPICHANGED on to all its descendants (fw/Wnd.h),
 // so that a child re-measures itself from the message's DPI whichever window was told.
+#include "fw/MessageMap.h"
+
 #include <windows.h>
 
 // The DPI of 100 percent, at which the programs' sizes are given.
@@ -36,3 +38,10 @@ LOGFONTA AfxScaleLogFont(const LOGFONTA& lf, UINT nFromDpi, UINT nToDpi);
 #ifndef WM_DPICHANGED_AFTERPARENT
 #define WM_DPICHANGED_AFTERPARENT 0x02E3
 #endif
+
+// A child's message-table entries for the DPI it is shown at: void fn(UINT nDpi) runs with the
+// DPI of a WM_DPICHANGED its top-level window passed on, and with its window's own DPI after
+// WM_DPICHANGED_AFTERPARENT, which then goes on to the default handling.
+#define ON_WM_DPICHANGED_CHILD(fn)                                                          \
+    AFX_ENTRY(WM_DPICHANGED, 0, 0, 0, (pThis->*(fn))(AfxDpiOfMessage(wParam)))              \
+    AFX_ENTRY_EX(WM_DPICHANGED_AFTERPARENT, 0, 0, 0, ((pThis->*(fn))(AfxGetDpiForWindow(pThis->m_hWnd)), FALSE))
