@@ -24,6 +24,7 @@ qcore::GridFormat CQuadrilleCtrl::GridFormat() const
     qcore::GridFormat fmt;
     fmt.dwStyle = m_dwGridStyle;
     std::copy(std::begin(m_look.nFieldDigits), std::end(m_look.nFieldDigits), fmt.digits);
+    fmt.nValuesPerRow = m_look.nValuesPerRow;
     return fmt;
 }
 

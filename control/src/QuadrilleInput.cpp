@@ -375,7 +375,7 @@ CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
     std::uint8_t bytes[4] = {};
     const qcore::TooltipSource source = { ReadValueBytes(nIndex, true, bytes), m_dwGridStyle, m_look.chSpecial,
-                                          m_look.nFieldDigits[QCF_ADDRESS] };
+                                          m_look.nFieldDigits[QCF_ADDRESS], &m_charSet, SymbolChar() };
     return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 
