@@ -52,8 +52,9 @@ void PlainRead(LPCTSTR lpszPath, size_t nBytes)
 }
 }  // namespace
 
-void RunOpenBenchmarks(size_t nLargeBytes)
+void RunOpenBenchmarks(CBenchData& data)
 {
+    const size_t nLargeBytes = data.LargeBytes();
     const CString strPath = MakeFile(nLargeBytes);
 
     // Peak memory first, before anything else of the process has been this large.
