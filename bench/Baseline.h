@@ -4,7 +4,8 @@
 // the grid shows (the background, the control bar with its labels and values, the field-name
 // row with its lines, and every glyph of every visible row of every field in the grid's font,
 // in both colours), one ExtTextOut a row, field and colour with each glyph at the grid's place,
-// then copies it to the window once. The texts and places are worked out beforehand.
+// then copies it to the window once. The texts and places are worked out beforehand; the
+// caret's marks, a few small fills, are left out.
 #include "GridText.h"
 
 #include <vector>

@@ -158,9 +158,7 @@ void ReportSteps(CBenchHost& host, CFloorWnd& floor, const StepKind& kind, const
     Report(pszPrefix, "_heap_delta", static_cast<double>(nHeapDelta), "bytes");
     Report(pszPrefix, "_gdi_delta", nGdiDelta, "objects");
 }
-}  // namespace
-
-void RunInputBenchmarks(CBenchData& data)
+void ReportScrolling(CBenchData& data)
 {
     for (const WindowSize& size : kWindowSizes) {
         CScreenPlaces places;
@@ -182,6 +180,14 @@ void RunInputBenchmarks(CBenchData& data)
             }
         }
     }
+}
+}  // namespace
+
+void RunInputBenchmarks(CBenchData& data)
+{
+    // Each figure (or set of figures measured alike) is one function over windows of its own.
+    for (void (*fnFigure)(CBenchData&) : { ReportScrolling })
+        fnFigure(data);
 }
 
 }  // namespace bench

@@ -22,14 +22,14 @@ Sample Repaint(HWND hWnd)
     return { hWnd, [hWnd] { FullRepaint(hWnd); }, {} };
 }
 
-// Times the grid's full repaint and each other window's in turns; returns their medians, the
-// grid's first.
-std::vector<double> RepaintsInTurns(HWND hGrid, std::initializer_list<HWND> others)
+// A full repaint until the X server has the pixels: with Wine's hand-over of the whole window.
+Sample RepaintShown(HWND hWnd)
 {
-    std::vector<Sample> samples = { Repaint(hGrid) };
-    for (HWND hWnd : others)
-        samples.push_back(Repaint(hWnd));
-    return MedianSecondsInTurns(kRounds, samples);
+    auto fnRun = [hWnd] {
+        FullRepaint(hWnd);
+        SettleDisplay();
+    };
+    return { hWnd, fnRun, {} };
 }
 
 void ReportAgainstFloorAndPeers(CBenchData& data)
@@ -44,10 +44,12 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
     RequireWhollyVisible({ host.Grid(), floor, baseline, listView.Control(), edit.Control() });
     ParkPointer();
     FullRepaint(host.Grid());
-    std::vector<double> t(5);
+    const std::vector<Sample> samples = { Repaint(host.Grid()), Repaint(floor), Repaint(baseline),
+                                          Repaint(listView.Control()), Repaint(edit.Control()), RepaintShown(floor) };
+    std::vector<double> t(samples.size());
     const long long nHeapBefore = AfxHeapBytesInUse();
     const int nGdiBefore = AfxGdiObjectCount();
-    t = RepaintsInTurns(host.Grid(), { floor, baseline, listView.Control(), edit.Control() });
+    t = MedianSecondsInTurns(kRounds, samples);
     Report("paint_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");
     Report("paint_gdi_delta", AfxGdiObjectCount() - nGdiBefore, "objects");
     Report("visible_cells", host.m_grid.ValuesPerPage() * 5, "cells");
@@ -56,6 +58,7 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
     Report("baseline_ms", t[2] * 1e3, "ms");
     Report("listview_ms", t[3] * 1e3, "ms");
     Report("edit_ms", t[4] * 1e3, "ms");
+    Report("floor_shown_ms", t[5] * 1e3, "ms");
     Report("paint_vs_floor_ratio", t[0] / t[1], "x");
     Report("paint_vs_baseline_ratio", t[0] / t[2], "x");
     Report("paint_vs_listview_ratio", t[0] / t[3], "x");
@@ -70,9 +73,11 @@ void ReportLargeWindow(CBenchData& data)
     CFloorWnd floor(places, host.m_grid);
     RequireWhollyVisible({ host.Grid(), floor });
     ParkPointer();
-    const std::vector<double> t = RepaintsInTurns(host.Grid(), { floor });
+    const std::vector<double> t =
+        MedianSecondsInTurns(kRounds, { Repaint(host.Grid()), Repaint(floor), RepaintShown(floor) });
     Report("paint_4k_ms", t[0] * 1e3, "ms");
     Report("floor_4k_ms", t[1] * 1e3, "ms");
+    Report("floor_4k_shown_ms", t[2] * 1e3, "ms");
     Report("paint_4k_vs_floor_ratio", t[0] / t[1], "x");
 }
 
@@ -87,7 +92,7 @@ void ReportLargeBlock(CBenchData& data)
     hostLarge.Show(large);
     RequireWhollyVisible({ host.Grid(), hostLarge.Grid() });
     ParkPointer();
-    const std::vector<double> t = RepaintsInTurns(hostLarge.Grid(), { host.Grid() });
+    const std::vector<double> t = MedianSecondsInTurns(kRounds, { Repaint(hostLarge.Grid()), Repaint(host.Grid()) });
     Report("large_block_mib", static_cast<double>(large.Size() >> 20), "MiB");
     Report("paint_large_ms", t[0] * 1e3, "ms");
     Report("paint_large_vs_small_ratio", t[0] / t[1], "x");
@@ -131,7 +136,7 @@ void ReportCellCosts(CBenchData& data)
 
 void RunPaintBenchmarks(CBenchData& data)
 {
-    // Each figure is one function over windows of its own.
+    // Each figure (or set of figures measured together) is one function over windows of its own.
     for (void (*fnFigure)(CBenchData&) : { ReportAgainstFloorAndPeers, ReportLargeWindow, ReportLargeBlock, ReportCellCosts })
         fnFigure(data);
 }

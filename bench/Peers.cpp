@@ -1,5 +1,7 @@
 #include "Peers.h"
 
+#include <commctrl.h>
+
 namespace bench {
 
 namespace {
