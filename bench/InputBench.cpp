@@ -7,7 +7,6 @@
 #include "Floor.h"
 #include "Measure.h"
 
-#include <cstdio>
 #include <string>
 
 namespace bench {
@@ -115,16 +114,11 @@ double StalePixels(HWND hGrid)
 
 void ReportSteps(CBenchHost& host, CFloorWnd& floor, const StepKind& kind, const std::string& strPrefix)
 {
-    CBenchGrid& grid = host.m_grid;
-    CRect rcRows = grid.ScrolledRows();
-    POINT pt = rcRows.CenterPoint();
+    const CBenchGrid& grid = host.m_grid;
+    POINT pt = grid.ScrolledRows().CenterPoint();
     ::ClientToScreen(host.Grid(), &pt);
     MovePointer(pt);
     CStepper stepper(host, floor, kind, pt);
-    if (grid.LastTopRow() < 2 * stepper.Rows()) {
-        std::fprintf(stderr, "%s: the block is too small for two steps\n", strPrefix.c_str());
-        return;
-    }
     const std::vector<Sample> samples = {
         { host.Grid(), [&] { stepper.StepGrid(); }, [&] { stepper.Prepare(); } },
         { floor, [&] { stepper.StepFloor(); }, {} },
@@ -158,6 +152,7 @@ void ReportSteps(CBenchHost& host, CFloorWnd& floor, const StepKind& kind, const
     Report(pszPrefix, "_heap_delta", static_cast<double>(nHeapDelta), "bytes");
     Report(pszPrefix, "_gdi_delta", nGdiDelta, "objects");
 }
+
 void ReportScrolling(CBenchData& data)
 {
     for (const WindowSize& size : kWindowSizes) {
