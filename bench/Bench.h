@@ -7,4 +7,5 @@ namespace bench {
 void RunOpenBenchmarks(CBenchData& data);
 void RunPaintBenchmarks(CBenchData& data);
 void RunInputBenchmarks(CBenchData& data);
+void RunStatisticsBenchmarks(CBenchData& data);
 }  // namespace bench

@@ -44,10 +44,12 @@ std::vector<double> MedianSecondsInTurns(int nRounds, const std::vector<Sample>&
             const Sample& sample = samples[i];
             if (sample.fnBefore)
                 sample.fnBefore();
-            SettleDisplay();
+            if (sample.hWnd)
+                SettleDisplay();
             const double dSeconds = TimeOnce([&] {
                 sample.fnRun();
-                FinishDrawing(sample.hWnd);
+                if (sample.hWnd)
+                    FinishDrawing(sample.hWnd);
             });
             if (nRound > 0)  // the first round warms the caches
                 times[i].push_back(dSeconds);
@@ -56,6 +58,13 @@ std::vector<double> MedianSecondsInTurns(int nRounds, const std::vector<Sample>&
     std::vector<double> medians(samples.size());
     std::transform(times.begin(), times.end(), medians.begin(), Median);
     return medians;
+}
+
+std::pair<double, double> PairedMedianSeconds(int nRuns, const std::function<void()>& fnA,
+                                              const std::function<void()>& fnB)
+{
+    const std::vector<double> t = MedianSecondsInTurns(nRuns, { { nullptr, fnA, {} }, { nullptr, fnB, {} } });
+    return { t[0], t[1] };
 }
 
 void Report(const char* pszName, double dValue, const char* pszUnit)

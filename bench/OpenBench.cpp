@@ -1,86 +1,139 @@
-// Opening a large file through the viewer's loading path against one plain ReadFile of the
-// same file into a buffer, and the process's peak memory while loading.
+// Opening files the way Folio opens them (kept open, read through the page cache, the first
+// screen shown in a grid) at 16 GiB against 1 MiB, the process's peak memory meanwhile, and
+// Save As of a large file against the system's CopyFile of it.
 #include "Bench.h"
-#include "FileBlock.h"
+#include "FileSource.h"
 #include "Measure.h"
+#include "SaveFile.h"
+
+#include "QuadrilleCtrl.h"
+#include "core/PageCache.h"
 
 #include <psapi.h>
 
-#include <cstdlib>
+#include <memory>
 
 namespace bench {
 
 namespace {
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 
-// The process's resident memory, now or at its peak. (Wine does not count large blocks in
-// the commit figures, but every page read into is resident.)
-SIZE_T ResidentBytes(bool bPeak)
+// The process's resident memory, now or at its peak.
+double ResidentMib(bool bPeak)
 {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof(counters);
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
-    return bPeak ? counters.PeakWorkingSetSize : counters.WorkingSetSize;
+    return static_cast<double>(bPeak ? counters.PeakWorkingSetSize : counters.WorkingSetSize) / (1 << 20);
 }
 
-CString MakeFile(size_t nBytes)
+CString TempPath(LPCTSTR lpszPrefix)
 {
     char szFolder[MAX_PATH] = {};
     char szPath[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, szFolder);
-    ::GetTempFileNameA(szFolder, "big", 0, szPath);
-    HANDLE hFile = ::CreateFileA(szPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    std::vector<BYTE> chunk(1 << 20);
-    for (size_t i = 0; i < chunk.size(); ++i)
-        chunk[i] = static_cast<BYTE>(i * 31);
-    for (size_t nDone = 0; nDone < nBytes; nDone += chunk.size()) {
-        DWORD nWritten = 0;
-        ::WriteFile(hFile, chunk.data(), static_cast<DWORD>(chunk.size()), &nWritten, nullptr);
-    }
-    ::CloseHandle(hFile);
+    ::GetTempFileNameA(szFolder, lpszPrefix, 0, szPath);
     return szPath;
 }
 
-void PlainRead(LPCTSTR lpszPath, size_t nBytes)
+// A file of nBytes: written whole when bWritten, else sparse (it takes no room on the disk).
+CString MakeFile(ULONGLONG nBytes, bool bWritten)
 {
-    HANDLE hFile = ::CreateFileA(lpszPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    void* pBuffer = std::malloc(nBytes);
-    DWORD nRead = 0;
-    ::ReadFile(hFile, pBuffer, static_cast<DWORD>(nBytes), &nRead, nullptr);
+    const CString strPath = TempPath("big");
+    HANDLE hFile = ::CreateFileA(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (bWritten) {
+        std::vector<BYTE> chunk(1 << 20);
+        for (size_t i = 0; i < chunk.size(); ++i)
+            chunk[i] = static_cast<BYTE>(i * 31);
+        for (ULONGLONG nDone = 0; nDone < nBytes; nDone += chunk.size()) {
+            DWORD nWritten = 0;
+            ::WriteFile(hFile, chunk.data(), static_cast<DWORD>(chunk.size()), &nWritten, nullptr);
+        }
+    } else {
+        LARGE_INTEGER size;
+        size.QuadPart = static_cast<LONGLONG>(nBytes);
+        ::SetFilePointerEx(hFile, size, nullptr, FILE_BEGIN);
+        ::SetEndOfFile(hFile);
+    }
     ::CloseHandle(hFile);
-    std::free(pBuffer);
+    return strPath;
 }
+
+// A visible grid in a popup of its own, as Folio's view holds it.
+class COpenHost {
+public:
+    COpenHost()
+    {
+        m_frame.CreateEx(0, AfxRegisterWndClass("QuadrilleOpenBench", 0, COLOR_WINDOW), "open", WS_POPUP | WS_VISIBLE,
+                         CRect(0, 0, 800, 600), nullptr, 0);
+        m_grid.Create(CRect(0, 0, 800, 600), &m_frame, 1);
+    }
+    ~COpenHost() { m_frame.DestroyWindow(); }
+    // Opens the file, shows its first screen and then its last, as a user going to its end.
+    void Open(LPCTSTR lpszPath)
+    {
+        auto pFile = std::make_shared<CFileSource>(lpszPath);
+        m_pCache = std::make_unique<qcore::PageCache>(pFile, 64 * 1024, 256);
+        m_grid.SetSource(m_pCache.get(), TRUE);
+        m_grid.UpdateWindow();
+    }
+    void Close() { m_grid.SetSource(nullptr, FALSE); m_pCache.reset(); }
+    CQuadrilleCtrl m_grid;
+
+private:
+    CWnd m_frame;
+    std::unique_ptr<qcore::PageCache> m_pCache;
+};
+
+// Counts nothing and never cancels.
+class CNoProgress : public ITaskProgress {
+public:
+    bool Continue(std::uint64_t, std::uint64_t) override { return true; }
+};
 }  // namespace
 
 void RunOpenBenchmarks(CBenchData& data)
 {
     const size_t nLargeBytes = data.LargeBytes();
-    const CString strPath = MakeFile(nLargeBytes);
-
-    // Peak memory first, before anything else of the process has been this large.
-    const SIZE_T nBefore = ResidentBytes(false);
+    const double dEmpty = ResidentMib(false);
+    const CString strHuge = MakeFile(16ULL << 30, false);
+    const CString strSmall = MakeFile(1ULL << 20, true);
     {
-        CFileBlock block = ReadFileBlock(strPath);
-        Report("open_block_ok", block.nSize == static_cast<int>(nLargeBytes) ? 1 : 0, "bool");
-    }
-    const double dOverFile = static_cast<double>(ResidentBytes(true) - nBefore) - static_cast<double>(nLargeBytes);
-    Report("open_peak_over_file_mib", dOverFile / (1 << 20), "MiB");
+        COpenHost host;
+        // Peak memory first, before anything else of the process has been this large: the
+        // whole 16 GiB visited from its first screen to its last.
+        host.Open(strHuge);
+        host.m_grid.SetSelection64(host.m_grid.GetValueCount64() - 1, -1, TRUE);
+        host.m_grid.UpdateWindow();
+        host.Close();
+        Report("open_16g_peak_over_empty_mib", ResidentMib(true) - dEmpty, "MiB");
 
-    // Alternating runs, so that both see the same state of the system's file cache.
-    std::vector<double> viewer, plain;
-    for (int i = 0; i < kRuns + 1; ++i) {
-        const double dViewer = TimeOnce([&] { CFileBlock block = ReadFileBlock(strPath); });
-        const double dPlain = TimeOnce([&] { PlainRead(strPath, nLargeBytes); });
-        if (i > 0) {  // the first pair warms the cache
-            viewer.push_back(dViewer);
-            plain.push_back(dPlain);
-        }
+        const auto medians = PairedMedianSeconds(
+            kRuns, [&] { host.Open(strHuge); host.Close(); }, [&] { host.Open(strSmall); host.Close(); });
+        Report("open_16g_ms", medians.first * 1000.0, "ms");
+        Report("open_16g_vs_1m_ratio", medians.first / medians.second, "ratio");
     }
-    const double dViewer = Median(viewer), dPlain = Median(plain);
-    Report("open_ms", dViewer * 1000.0, "ms");
-    Report("plain_read_ms", dPlain * 1000.0, "ms");
-    Report("open_vs_plain_read_ratio", dViewer / dPlain, "ratio");
-    ::DeleteFileA(strPath);
+    ::DeleteFileA(strHuge);
+    ::DeleteFileA(strSmall);
+
+    // Save As of the large file (written whole, in the system's cache) against CopyFile.
+    const CString strLarge = MakeFile(nLargeBytes, true);
+    const CString strSaved = TempPath("sav"), strCopied = TempPath("cpy");
+    auto pFile = std::make_shared<CFileSource>(strLarge);
+    const auto medians = PairedMedianSeconds(
+        3,
+        [&] {
+            qcore::PageCache cache(pFile, 64 * 1024, 1);
+            CNoProgress progress;
+            CPendingSave save(strSaved);
+            save.Write(cache, progress);
+            save.Commit();
+        },
+        [&] { ::CopyFileA(strLarge, strCopied, FALSE); });
+    Report("save_as_vs_copyfile_ratio", medians.first / medians.second, "ratio");
+    pFile.reset();
+    for (const CString& strPath : { strLarge, strSaved, strCopied })
+        ::DeleteFileA(strPath);
 }
 
 }  // namespace bench

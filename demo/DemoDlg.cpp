@@ -81,7 +81,7 @@ BOOL CDemoDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    m_offsetEdit.SetEditValue(0, QEB_HEX, QER_CUSTOM, 0, 0xFFFF);
+    ShowOffset(0);
 
     CRect rect;
     if (CWnd* pPlace = GetDlgItem(IDC_GRID_PLACE)) {

@@ -53,6 +53,8 @@ protected:
     // Stores an edited value in the data block, the old bytes going to the reference.
     void StoreValue(int nIndex, int nValue);
     void ApplyOffset();
+    // The offset box shows nOffset (hexadecimal, 0-FFFF) and takes it as its unchanged text.
+    void ShowOffset(UINT nOffset);
 
     CQuadrilleCtrl* m_pGrid = nullptr;
     CFont m_tipFont;

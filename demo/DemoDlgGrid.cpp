@@ -61,7 +61,9 @@ void CDemoDlg::OnEndSelection()
 {
     int nFirst = 0, nLast = 0;
     m_pGrid->GetSelection(nFirst, nLast);
-    if (m_menuIndex < nFirst)
+    // Without range selection the control keeps one value, which would stay at the start: the
+    // command moves it to the menu's value, as Begin Selection does.
+    if (m_menuIndex < nFirst || !(m_pGrid->GetGridStyle() & QCS_SELECTING))
         m_pGrid->SetSelection(m_menuIndex, -1, TRUE);
     else
         m_pGrid->SetSelection(nFirst, m_menuIndex, TRUE);

@@ -56,6 +56,16 @@ void CDemoDlg::OnOffsetCommit(NMHDR*, LRESULT* pResult)
 void CDemoDlg::ApplyOffset()
 {
     // The box commits only within its bounds; they are checked again all the same.
-    if (m_offsetEdit.IsValueInRange() && m_offsetEdit.IsModified())
-        m_pGrid->SetOffsetAddress(static_cast<int>(m_offsetEdit.GetEditValue()), TRUE);
+    if (!m_offsetEdit.IsValueInRange() || !m_offsetEdit.IsModified())
+        return;
+    const UINT nOffset = m_offsetEdit.GetEditValue();
+    m_pGrid->SetOffsetAddress(static_cast<int>(nOffset), TRUE);
+    // From now on the box compares its text with the offset just applied, so that 0000 after
+    // 1000 is a change again and the box always says what the control has.
+    ShowOffset(nOffset);
+}
+
+void CDemoDlg::ShowOffset(UINT nOffset)
+{
+    m_offsetEdit.SetEditValue(nOffset, QEB_HEX, QER_CUSTOM, 0, 0xFFFF);
 }

@@ -5,6 +5,7 @@
 #include "Resource.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -65,13 +66,45 @@ CFolioView::CFolioView()
 CFolioView::~CFolioView()
 {
     delete m_pGrid;
-    delete[] m_pBlock;
+}
+
+BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    for (const auto& pFeature : m_features) {
+        if (pFeature->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    }
+    return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (m_pGrid && pHeader->hwndFrom == m_pGrid->m_hWnd) {
+        *pResult = 0;
+        for (const auto& pFeature : m_features) {
+            if (pFeature->OnGridNotify(*pHeader))
+                break;
+        }
+        return TRUE;
+    }
+    return CView::OnNotify(wParam, lParam, pResult);
 }
 
 void CFolioView::OnDraw(CDC*)
 {
     // The control covers the whole view.
 }
+
+namespace {
+// The print job counts its pages in a UINT; at least one page, as a job has.
+UINT PageCountForDialog(const CQuadrillePages& pages)
+{
+    return static_cast<UINT>(std::clamp<LONGLONG>(pages.GetPageCount(), 1, UINT_MAX));
+}
+}  // namespace
 
 CString CFolioView::PrintTitle() const
 {
@@ -83,8 +116,8 @@ BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!m_pGrid)
         return FALSE;
     // A range of values selected in the grid can be printed alone.
-    int nFirst = 0, nLast = 0;
-    m_pGrid->GetSelection(nFirst, nLast);
+    LONGLONG nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection64(nFirst, nLast);
     if (nLast > nFirst)
         pInfo->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
     // The dialog's page range is bounded by the pages of the printer it starts on.
@@ -92,19 +125,19 @@ BOOL CFolioView::OnPreparePrinting(CPrintInfo* pInfo)
     CDC dc;
     if (!pInfo->m_bPreview && pApp && pApp->GetPrinterDeviceDefaults(&pInfo->m_pPD->m_pd) && pApp->CreatePrinterDC(dc)) {
         CQuadrillePages pages;
-        pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount() - 1);
-        pInfo->SetMaxPage(static_cast<UINT>(std::max(pages.GetPageCount(), 1)));
+        pages.Layout(*m_pGrid, dc, PrintTitle(), 0, m_pGrid->GetValueCount64() - 1);
+        pInfo->SetMaxPage(PageCountForDialog(pages));
     }
     return DoPreparePrinting(pInfo);
 }
 
 void CFolioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    int nFirst = 0, nLast = m_pGrid->GetValueCount() - 1;
+    LONGLONG nFirst = 0, nLast = m_pGrid->GetValueCount64() - 1;
     if (!pInfo->m_bPreview && pInfo->m_pPD->PrintSelection())
-        m_pGrid->GetSelection(nFirst, nLast);
+        m_pGrid->GetSelection64(nFirst, nLast);
     m_pages.Layout(*m_pGrid, *pDC, PrintTitle(), nFirst, nLast);
-    pInfo->SetMaxPage(static_cast<UINT>(std::max(m_pages.GetPageCount(), 1)));
+    pInfo->SetMaxPage(PageCountForDialog(m_pages));
 }
 
 void CFolioView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
@@ -125,33 +158,43 @@ BOOL CFolioView::OnEraseBkgnd(CDC*)
 void CFolioView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-
-    // A file the framework opened for the document, else the 256 start values.
-    CFileBlock opened;
-    if (GetDocument() && GetDocument()->IsKindOf(RUNTIME_CLASS(CFolioDoc)))
-        opened = static_cast<CFolioDoc*>(GetDocument())->TakeOpenedBlock();
-    BYTE* pNew = opened.nSize > 0 ? opened.pBytes.release() : new BYTE[256];
-    const int nNewSize = opened.nSize > 0 ? opened.nSize : 256;
-    if (opened.nSize == 0) {
-        for (int i = 0; i < 256; ++i)
-            pNew[i] = static_cast<BYTE>(i);
-    }
-
     if (!m_pGrid) {
         m_pGrid = new CQuadrilleCtrl;
         CRect rc;
         GetClientRect(&rc);
         m_pGrid->Create(rc, this, IDC_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+        m_pGrid->EnableNotify(TRUE);
     }
-    if (GetDocument())
-        GetDocument()->SetTitle(opened.nSize > 0 ? static_cast<LPCTSTR>(AfxGetFileName(GetDocument()->GetPathName()))
-                                                 : "Unknown Document");
-    // The control lets go of the old block before it is released.
-    m_pGrid->SetData(nNewSize, pNew, nullptr, FALSE);
-    delete[] m_pBlock;
-    m_pBlock = pNew;
-    m_nBlockSize = nNewSize;
+    CDocument* pDoc = GetDocument();
+    if (pDoc)
+        pDoc->SetTitle(pDoc->GetPathName().IsEmpty() ? "Unknown Document"
+                                                     : static_cast<LPCTSTR>(AfxGetFileName(pDoc->GetPathName())));
+    ShowSource(false);
     ApplyGridStyle();
+}
+
+void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject*)
+{
+    if (lHint == CFolioDoc::kHintNewSource)
+        ShowSource(true);
+}
+
+void CFolioView::ShowSource(bool bKeepPlace)
+{
+    auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
+    if (!m_pGrid || !pDoc)
+        return;
+    LONGLONG nFirst = 0, nLast = 0;
+    m_pGrid->GetSelection64(nFirst, nLast);
+    const LONGLONG nTop = m_pGrid->GetTopIndex64();
+    m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+    if (bKeepPlace) {
+        m_pGrid->SetTopIndex64(nTop, FALSE);
+        m_pGrid->SetSelection64(nFirst, nLast, FALSE);
+        m_pGrid->Invalidate(FALSE);
+    }
+    for (const auto& pFeature : m_features)
+        pFeature->OnSourceChanged();
 }
 
 DWORD CFolioView::OptionsStyle() const
@@ -219,26 +262,13 @@ void CFolioView::OnFileOpen()
     CFileDialog dlg(TRUE, ".*", "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||");
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strPath = dlg.GetPathName();
-    // Failures leave as exceptions, which the framework reports; nothing has changed then.
-    CFileBlock block = ReadFileBlock(strPath);
-    if (block.nSize == 0)
+    // An empty file chosen here has nothing to show and is passed over without a word.
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (::GetFileAttributesExA(dlg.GetPathName(), GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
+        data.nFileSizeHigh == 0 && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
-    ShowBlock(std::move(block), strPath);
-}
-
-void CFolioView::ShowBlock(CFileBlock block, LPCTSTR lpszPathName)
-{
-    if (!m_pGrid)
-        return;
-    // The document takes the file's name and path, and the file enters the recent-file list.
-    if (GetDocument())
-        GetDocument()->SetPathName(lpszPathName);
-    BYTE* pNew = block.pBytes.release();
-    m_pGrid->SetData(block.nSize, pNew, nullptr, TRUE);
-    delete[] m_pBlock;
-    m_pBlock = pNew;
-    m_nBlockSize = block.nSize;
+    // The document opens it, reporting what stops it; nothing has changed then.
+    AfxGetApp()->OpenDocumentFile(dlg.GetPathName());
 }
 
 void CFolioView::OnSpecialChars()

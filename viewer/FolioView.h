@@ -1,12 +1,17 @@
 #pragma once
-// The view: it owns the block of bytes the control shows and the options the user chose,
+// The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
 // control calls. The control has no notification target and no context menu, so edits are
-// never stored: the block never changes.
+// never stored: the bytes never change.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
-#include "FileBlock.h"
+#include "FolioFeature.h"
+
+#include "fw/View.h"
+
+#include <memory>
+#include <vector>
 
 class CFolioView : public CView {
     DECLARE_DYNCREATE(CFolioView)
@@ -16,8 +21,6 @@ public:
 
     static constexpr int kOptionCount = 19;
 
-    const BYTE* GetBlock() const { return m_pBlock; }
-    int GetBlockSize() const { return m_nBlockSize; }
     CQuadrilleCtrl* GetGrid() const { return m_pGrid; }
     BOOL GetOption(int nIndex) const { return m_bOptions[nIndex]; }
     BOOL IsGridEnabled() const { return m_bEnable; }
@@ -28,7 +31,11 @@ public:
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
 
+    // The view's table, then each feature's, then the document's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
 
     // Printing puts the grid's rows on paper as it shows them: all of them, or the selected
@@ -40,12 +47,15 @@ public:
     const CQuadrillePages& GetPages() const { return m_pages; }
 
 protected:
-    // Shows block (non-empty) under the title of lpszPathName: the control first, so that the
-    // old block goes only once the new one is shown.
-    void ShowBlock(CFileBlock block, LPCTSTR lpszPathName);
+    // Gives the control the document's source; bKeepPlace keeps the rows and the caret where
+    // they are (the same file, saved or read again).
+    void ShowSource(bool bKeepPlace);
     void ApplyGridStyle();
     // The document's title, which heads every printed page.
     CString PrintTitle() const;
+
+    // The grid's notices go to the features.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -60,15 +70,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BYTE* m_pBlock = nullptr;
     BOOL m_bOptions[kOptionCount];
     BOOL m_bEnable = TRUE;
-    int m_nBlockSize = 0;
     CQuadrilleCtrl* m_pGrid = nullptr;
     CString m_strSpecial = ".";
     CString m_strTipFormat = "Address: %R Hex%n------ Data -------%nHex:%t%H%nDec:%t%D%nOct:%t%O%nBin:%t%B%nAscii:%t%A";
     int m_nOffset = 0;
     CQuadrillePages m_pages;  // of the print job or preview under way
+    std::vector<std::unique_ptr<CFolioFeature>> m_features;
 };
 
 // The option table: each option's command, the style bit it switches, and whether it starts on.

@@ -1,11 +1,16 @@
 #include "MainFrm.h"
 
+#include "FolioDoc.h"
+#include "FolioTask.h"
 #include "Resource.h"
+
+#include "fw/WinApp.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
+    ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -29,4 +34,36 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
     return 0;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (CFolioTask* pTask = CFolioTask::Running()) {
+        if (!pTask->Filter(*pMsg))
+            return TRUE;
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CMainFrame::OnActivateApp(BOOL bActive, DWORD)
+{
+    Default();
+    if (bActive)
+        CheckFileChanged();
+}
+
+void CMainFrame::CheckFileChanged()
+{
+    auto* pDoc = dynamic_cast<CFolioDoc*>(GetActiveDocument());
+    CFileSource* pFile = pDoc ? pDoc->GetFile() : nullptr;
+    // One question at a time: the box itself activates and deactivates the program.
+    if (!pFile || m_bCheckingFile || CFolioTask::Running() || !pFile->HasChanged())
+        return;
+    m_bCheckingFile = true;
+    pFile->AcceptChange();
+    CString strPrompt;
+    strPrompt.Format("%s was changed by another program.\n\nRead it again?", static_cast<LPCTSTR>(pFile->GetPathName()));
+    if (AfxMessageBox(strPrompt, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        pDoc->ReloadFile();
+    m_bCheckingFile = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main frame: the tool bar and status bar around the view.
-#include "fw/Framework.h"
+#include "fw/Frame.h"
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -8,7 +8,16 @@ public:
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 
+    // While a long task runs, only Escape and its Cancel button reach the windows.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Asks whether to read the file shown again when another program changed it.
+    void CheckFileChanged();
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bCheckingFile = false;
 };

@@ -42,3 +42,12 @@
 
 // The control's child identifier in the view.
 #define IDC_GRID 200
+
+// Each part of Folio keeps its commands, dialogs and strings in a range of its own:
+//   editing and saving        commands 33000-33099, dialogs 140-149, controls 1100-1199
+//   finding, going, copying   commands 33100-33199, dialogs 150-159, controls 1200-1299
+//   comparing, inspecting,
+//   character sets, bookmarks commands 33200-33299, dialogs 160-169, controls 1300-1399
+//   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
+//   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
+//     (settings, drop, display)

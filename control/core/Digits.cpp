@@ -4,18 +4,20 @@ namespace qcore {
 
 const char* const kFieldNames[QCF_COUNT] = { "Addr", "Hex", "Dec", "Bin", "Oct", "Ascii" };
 
+int AddressDigits(std::uint64_t nHighestAddress)
+{
+    int nDigits = 4;
+    for (std::uint64_t uRest = nHighestAddress >> 16; uRest != 0; uRest >>= 4)
+        ++nDigits;
+    return nDigits;
+}
+
 int AddressDigits(int nOffsetAddress, int nValueCount)
 {
-    // The sum wraps as a signed 32-bit number, and the first shift keeps the sign.
+    // The sum wraps as a signed 32-bit number; a negative one counts its sign-extended digits.
     const auto nHighest = static_cast<std::int32_t>(static_cast<std::uint32_t>(nOffsetAddress) +
                                                     static_cast<std::uint32_t>(nValueCount) - 1u);
-    auto uRest = static_cast<std::uint32_t>(nHighest >> 16);
-    int nDigits = 4;
-    while (uRest != 0) {
-        ++nDigits;
-        uRest >>= 4;
-    }
-    return nDigits;
+    return nHighest < 0 ? 12 : AddressDigits(static_cast<std::uint64_t>(nHighest));
 }
 
 void FieldDigits(bool bWords, int nAddressDigits, std::uint8_t digits[QCF_COUNT])

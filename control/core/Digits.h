@@ -4,8 +4,11 @@
 
 namespace qcore {
 
-// Address digits for the highest address offset + count - 1: 4 up to 0xFFFF, one more per
-// hexadecimal digit above that, and 12 when the sum is negative as a 32-bit number.
+// Address digits for the highest address: 4 up to 0xFFFF, one more per hexadecimal digit
+// above that (16 for the largest 64-bit address).
+int AddressDigits(std::uint64_t nHighestAddress);
+// The rule for a block counted in ints: the highest address is offset + count - 1 as a 32-bit
+// number, and a sum that is negative there gets 12 digits.
 int AddressDigits(int nOffsetAddress, int nValueCount);
 
 // Digits of every field by field index: the address count given, then bytes 2/3/8/3/1 or

@@ -2,6 +2,7 @@
 
 #include "ValueFormat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -20,9 +21,10 @@ int RadixOf(int nBase)
     }
 }
 
-// strtoul with a 32-bit unsigned long, as on Windows: an optional sign after the blanks, the
-// digits of the base, ULONG_MAX on overflow, a negative number taken modulo 2^32.
-std::uint32_t Strtoul32(const char* psz, int nRadix)
+// strtoul with an unsigned long of nMax's width (32 bits as on Windows, or 64): an optional sign
+// after the blanks, the digits of the base, nMax on overflow, a negative number taken modulo
+// the width.
+std::uint64_t Strtoul(const char* psz, int nRadix, std::uint64_t nMax)
 {
     while (std::isspace(static_cast<unsigned char>(*psz)))
         ++psz;
@@ -37,12 +39,32 @@ std::uint32_t Strtoul32(const char* psz, int nRadix)
         const int nDigit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
         if (nDigit >= nRadix)
             break;
+        if (n > (nMax - static_cast<unsigned>(nDigit)) / static_cast<unsigned>(nRadix))
+            return nMax;
         n = n * static_cast<unsigned>(nRadix) + static_cast<unsigned>(nDigit);
-        if (n > 0xFFFFFFFFull)
-            return 0xFFFFFFFFu;
     }
-    const auto u = static_cast<std::uint32_t>(n);
-    return bNegative ? 0u - u : u;
+    return bNegative ? (0 - n) & nMax : n;
+}
+
+// The digits a parse reads: a binary text without its "-" separators.
+std::string DigitsOf(const std::string& strText, int nBase)
+{
+    if (nBase != QEB_BIN)
+        return strText;
+    std::string strDigits;
+    for (char ch : strText) {
+        if (ch != '-')
+            strDigits += ch;
+    }
+    return strDigits;
+}
+
+std::uint64_t ParseText(const std::string& strText, int nBase, std::uint64_t nMax)
+{
+    if (nBase == QEB_ASCII)
+        return strText.empty() ? 0 : static_cast<unsigned char>(strText[0]);
+    const int nRadix = RadixOf(nBase);
+    return nRadix == 0 ? 0 : Strtoul(DigitsOf(strText, nBase).c_str(), nRadix, nMax);
 }
 }  // namespace
 
@@ -60,7 +82,7 @@ EditBounds EditRange(int nRangeKind, std::uint32_t nLow, std::uint32_t nHigh, Ed
     }
 }
 
-int EditMaxChars(std::uint32_t nHigh, int nBase)
+int EditMaxChars(std::uint64_t nHigh, int nBase)
 {
     if (nBase == QEB_ASCII)
         return 1;
@@ -68,24 +90,31 @@ int EditMaxChars(std::uint32_t nHigh, int nBase)
     if (nRadix == 0)
         return 0;
     int nDigits = 0;
-    for (std::uint32_t n = nHigh; n != 0; n /= nRadix)
+    for (std::uint64_t n = nHigh; n != 0; n /= nRadix)
         ++nDigits;
     return nDigits;
 }
 
 std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars)
 {
+    // Decimal is "%d": a value above the int range shows as a negative number.
+    if (nBase == QEB_DEC)
+        return std::to_string(static_cast<int>(nValue));
+    return EditText64(nValue, nBase, nMaxChars);
+}
+
+std::string EditText64(std::uint64_t nValue, int nBase, int nMaxChars)
+{
     char sz[48];
     switch (nBase) {
     case QEB_DEC:
-        std::snprintf(sz, sizeof(sz), "%d", static_cast<int>(nValue));
-        return sz;
+        return std::to_string(nValue);
     case QEB_HEX:
         return HexDigits(nValue, nMaxChars);
     case QEB_BIN:
         return BinaryDigits(nValue, nMaxChars);
     case QEB_OCT:
-        std::snprintf(sz, sizeof(sz), "%o", nValue);
+        std::snprintf(sz, sizeof(sz), "%llo", static_cast<unsigned long long>(nValue));
         return sz;
     case QEB_ASCII:
         return std::string(1, nValue <= 31 ? '.' : static_cast<char>(nValue & 0xFF));
@@ -96,20 +125,12 @@ std::string EditText(std::uint32_t nValue, int nBase, int nMaxChars)
 
 std::uint32_t ParseEditText(const std::string& strText, int nBase)
 {
-    if (nBase == QEB_ASCII)
-        return strText.empty() ? 0 : static_cast<unsigned char>(strText[0]);
-    const int nRadix = RadixOf(nBase);
-    if (nRadix == 0)
-        return 0;
-    std::string strDigits = strText;
-    if (nBase == QEB_BIN) {
-        strDigits.clear();
-        for (char ch : strText) {
-            if (ch != '-')
-                strDigits += ch;
-        }
-    }
-    return Strtoul32(strDigits.c_str(), nRadix);
+    return static_cast<std::uint32_t>(ParseText(strText, nBase, 0xFFFFFFFFu));
+}
+
+std::uint64_t ParseEditText64(const std::string& strText, int nBase)
+{
+    return ParseText(strText, nBase, ~std::uint64_t(0));
 }
 
 int EditTextLength(const std::string& strText, int nBase)
@@ -130,6 +151,19 @@ bool EditAcceptsChar(char ch, int nBase)
     case QEB_OCT: return c >= '0' && c <= '7';
     default: return true;
     }
+}
+
+bool EditAcceptsTyped(const std::string& strText, int nSelStart, int nSelEnd, char ch, int nBase, int nMaxChars)
+{
+    // A selection of binary separators alone makes no room; a text already past its limit (the
+    // "%d" of a value above 0x7FFFFFFF) may keep its length.
+    const auto nLength = static_cast<int>(strText.size());
+    const int nStart = std::clamp(std::min(nSelStart, nSelEnd), 0, nLength);
+    const int nEnd = std::clamp(std::max(nSelStart, nSelEnd), 0, nLength);
+    const int nNow = EditTextLength(strText, nBase);
+    const std::string strSelected = strText.substr(static_cast<size_t>(nStart), static_cast<size_t>(nEnd - nStart));
+    const int nAfter = nNow - EditTextLength(strSelected, nBase) + 1;
+    return (nAfter <= nMaxChars || nAfter <= nNow) && EditAcceptsChar(ch, nBase);
 }
 
 int PreTranslatedKeyAction(unsigned nVirtKey, bool bCtrl, bool bShift)

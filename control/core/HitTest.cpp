@@ -1,5 +1,7 @@
 #include "HitTest.h"
 
+#include <algorithm>
+
 namespace qcore {
 
 bool IsPartShown(std::uint32_t dwStyle, int nPart)
@@ -11,8 +13,8 @@ bool IsPartShown(std::uint32_t dwStyle, int nPart)
     return false;
 }
 
-HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, int nValueCount, int nCurrentIndex,
-                  int x, int y)
+HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, std::int64_t nTopIndex, std::int64_t nValueCount,
+                  std::int64_t nCurrentIndex, int x, int y)
 {
     const HitResult none = { QCH_NONE, -1 };
     int nPart = QCH_NONE;
@@ -61,13 +63,13 @@ HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, i
     if (!rcInner.Contains(x, y) || nColumn >= g.nValuesPerRow)
         return none;
     const int nRow = (y - nInnerTop) / H;
-    const long long nIndex = static_cast<long long>(nTopIndex) + static_cast<long long>(nRow) * g.nValuesPerRow + nColumn;
+    const std::int64_t nIndex = nTopIndex + static_cast<std::int64_t>(nRow) * g.nValuesPerRow + nColumn;
     if (nIndex >= nValueCount)
         return none;
-    return { nPart, static_cast<int>(nIndex) };
+    return { nPart, nIndex };
 }
 
-Rect PartRect(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, int nIndex, int nPart)
+Rect PartRect(const GridGeometry& g, const GridFormat& fmt, std::int64_t nTopIndex, std::int64_t nIndex, int nPart)
 {
     if (nPart <= 0)
         return Rect();
@@ -79,9 +81,11 @@ Rect PartRect(const GridGeometry& g, const GridFormat& fmt, int nTopIndex, int n
     const int nField = PartField(nPart);
     const Rect& r = g.rcField[nField];
     const int D = fmt.digits[nField];
-    const int nRel = nIndex - nTopIndex;
-    const int nColumn = nRel % g.nValuesPerRow;
-    const int nRow = nRel / g.nValuesPerRow;
+    // Rows further away than this are all just off the client area: the pixels stay in an int.
+    constexpr std::int64_t kFarRows = 1 << 16;
+    const std::int64_t nRel = nIndex - nTopIndex;
+    const int nColumn = static_cast<int>(((nRel % g.nValuesPerRow) + g.nValuesPerRow) % g.nValuesPerRow);
+    const int nRow = static_cast<int>(std::clamp<std::int64_t>((nRel - nColumn) / g.nValuesPerRow, -kFarRows, kFarRows));
     Rect rc;
     rc.top = r.top + H / 4 + nRow * H;
     rc.bottom = rc.top + H;

@@ -128,20 +128,15 @@ Rect LayoutGrid(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, in
     return rcNames;
 }
 
-ScrollLayout LayoutScrollBar(GridGeometry& g, int nValueCount, int nTopIndex, int nScrollBarWidth)
+ScrollLayout LayoutScrollBar(GridGeometry& g, std::int64_t nValueCount, std::int64_t nTopIndex, int nScrollBarWidth)
 {
     ScrollLayout s = {};
-    if (g.nValuesPerRow <= 0) {
+    if (g.nValuesPerRow <= 0)
         g.nValuesPerRow = 1;
-        s.nMax = 0;
-    } else {
-        const int vpr = g.nValuesPerRow;
-        const long long nRowsNeeded = (static_cast<long long>(nValueCount) + vpr - 1) / vpr;
-        const long long nMax = nRowsNeeded - WholeRows(g);
-        s.nMax = nMax > 0 ? static_cast<int>(nMax) : 0;
-    }
-    s.nPos = s.nMax > 0 ? nTopIndex / g.nValuesPerRow : 0;
-    s.bShow = s.nMax > 0;
+    else
+        s.map = MapScrollRows((nValueCount + g.nValuesPerRow - 1) / g.nValuesPerRow - WholeRows(g));
+    s.nPos = ScrollPositionOf(s.map, nTopIndex / g.nValuesPerRow);
+    s.bShow = s.map.nMax > 0;
     const Rect& va = g.rcValueArea;
     s.rcScrollBar = { va.right - nScrollBarWidth, va.top, va.right, va.bottom };
     return s;

@@ -1,6 +1,7 @@
 #pragma once
 // Splitting the client rectangle into control bar, field-name row, field columns and value rows.
 #include "Geometry.h"
+#include "ScrollMap.h"
 
 namespace qcore {
 
@@ -23,13 +24,13 @@ int WholeRows(const GridGeometry& g);
 Rect LayoutGrid(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, int nScrollBarWidth);
 
 // The scroll bar after the values are painted. Values per row 0 becomes 1 here, as the
-// paint leaves it. Positions are row numbers.
+// paint leaves it. Positions stand for rows (see ScrollMap.h).
 struct ScrollLayout {
-    int nMax;
+    ScrollMap map;
     int nPos;
     bool bShow;
     Rect rcScrollBar;
 };
-ScrollLayout LayoutScrollBar(GridGeometry& g, int nValueCount, int nTopIndex, int nScrollBarWidth);
+ScrollLayout LayoutScrollBar(GridGeometry& g, std::int64_t nValueCount, std::int64_t nTopIndex, int nScrollBarWidth);
 
 }  // namespace qcore

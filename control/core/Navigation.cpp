@@ -8,34 +8,34 @@
 
 namespace qcore {
 
-CaretMove MoveTarget(int nAction, int F, int R, int P, int N)
+CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N)
 {
     if (R <= 0)
         return { false, F };
-    long long b = F;
+    std::int64_t b = F;
     switch (nAction) {
     case QEA_FIRST: b = 0; break;
     case QEA_LAST: b = N - 1; break;
-    case QEA_ROW_START: b = static_cast<long long>(R) * (F / R); break;
+    case QEA_ROW_START: b = R * (F / R); break;
     case QEA_ROW_END: {
-        const long long nEnd = static_cast<long long>(R) * (F / R + 1) - 1;
+        const std::int64_t nEnd = R * (F / R + 1) - 1;
         b = nEnd < N ? nEnd : N - 1;
         break;
     }
-    case QEA_LEFT: b = F - 1LL; break;
-    case QEA_RIGHT: b = F + 1LL; break;
-    case QEA_UP: b = static_cast<long long>(F) - R; break;
-    case QEA_DOWN: b = static_cast<long long>(F) + R; break;
-    case QEA_PAGE_UP: b = F - static_cast<long long>(P) >= 0 ? F - static_cast<long long>(P) : F % R; break;
-    case QEA_PAGE_DOWN: b = static_cast<long long>(F) + P; break;
+    case QEA_LEFT: b = F - 1; break;
+    case QEA_RIGHT: b = F + 1; break;
+    case QEA_UP: b = F - R; break;
+    case QEA_DOWN: b = F + R; break;
+    case QEA_PAGE_UP: b = F - P >= 0 ? F - P : F % R; break;
+    case QEA_PAGE_DOWN: b = F + P; break;
     default: break;
     }
     if (b >= 0 && b < N)
-        return { true, static_cast<int>(b) };
+        return { true, b };
     if (b < 0)
         return { false, 0 };
     // Past the end: stay, and show the last value unless the caret is on the last row already.
-    const bool bLastRow = static_cast<long long>(R) * (F / R + 1) >= N;
+    const bool bLastRow = R * (F / R + 1) >= N;
     return { false, bLastRow ? F : N - 1 };
 }
 
@@ -80,19 +80,28 @@ int PrevField(int nPart, std::uint32_t dwStyle)
     return nPart;
 }
 
-int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos)
+int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
+{
+    if (nAction < QEA_HEX || nAction > QEA_ASCII || (dwStyle & QCS_READ_ONLY))
+        return QCH_NONE;
+    static_assert(QEA_ASCII - QEA_HEX == QCH_BAR_ASCII - QCH_BAR_HEX, "field actions in the bar's order");
+    const int nPart = QCH_BAR_HEX + (nAction - QEA_HEX);
+    return IsPartShown(dwStyle, nPart) ? nPart : QCH_NONE;
+}
+
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos)
 {
     switch (nCode) {
-    case kSbLineUp: nPos -= 1; break;
-    case kSbLineDown: nPos += 1; break;
-    case kSbPageUp: nPos -= nPageRows; break;
-    case kSbPageDown: nPos += nPageRows; break;
-    case kSbThumbTrack: nPos = nTrackPos; break;
-    case kSbTop: nPos = nMin; break;
-    case kSbBottom: nPos = nMax < nMin ? nMin : nMax; break;
+    case kSbLineUp: nRow -= 1; break;
+    case kSbLineDown: nRow += 1; break;
+    case kSbPageUp: nRow -= nPageRows; break;
+    case kSbPageDown: nRow += nPageRows; break;
+    case kSbThumbTrack: nRow = ScrollRowOf(map, nTrackPos); break;
+    case kSbTop: nRow = 0; break;
+    case kSbBottom: nRow = map.nMaxRow; break;
     default: break;
     }
-    return std::max(nMin, std::min(nPos, std::max(nMin, nMax)));
+    return std::max<std::int64_t>(0, std::min(nRow, map.nMaxRow));
 }
 
 }  // namespace qcore

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard moves, the order of the fields the editor steps through, and scroll positions.
 #include "InputCodes.h"
+#include "ScrollMap.h"
 
 #include <cstdint>
 
@@ -12,9 +13,9 @@ namespace qcore {
 // nothing moves.
 struct CaretMove {
     bool bSelect;
-    int nTarget;
+    std::int64_t nTarget;
 };
-CaretMove MoveTarget(int nAction, int F, int R, int P, int N);
+CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N);
 
 // The navigation action of a key the grid itself receives (Page Up/Down, Home/End with and
 // without Ctrl, arrows), or QEA_NONE.
@@ -25,7 +26,13 @@ int GridKeyAction(unsigned nVirtKey, bool bCtrl);
 int NextField(int nPart, std::uint32_t dwStyle);
 int PrevField(int nPart, std::uint32_t dwStyle);
 
-// The position a scroll-bar code (kSb...) leads to, clamped to [nMin, nMax].
-int ScrollPosition(int nCode, int nPos, int nMin, int nMax, int nPageRows, int nTrackPos);
+// The control-bar item a field shortcut (QEA_HEX to QEA_ASCII) opens the editor in, or
+// QCH_NONE when it opens none in this style: another action, a read-only grid, or an item that
+// is not shown. A shortcut that opens nothing is the host's key.
+int ShortcutBarPart(int nAction, std::uint32_t dwStyle);
+
+// The top row a scroll-bar code (kSb...) leads to from row nRow, clamped to the map's rows:
+// lines and pages move by rows, the thumb goes to the row of its track position nTrackPos.
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos);
 
 }  // namespace qcore

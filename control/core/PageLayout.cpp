@@ -3,18 +3,11 @@
 #include "Layout.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace qcore {
 
-namespace {
-int ClampToInt(long long n)
-{
-    return static_cast<int>(std::min<long long>(std::max<long long>(n, 0), INT_MAX));
-}
-}  // namespace
-
-PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh, int nFirst, int nLast)
+PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh, std::int64_t nFirst,
+                       std::int64_t nLast)
 {
     PageLayout p;
     p.g.nCharWidth = cw;
@@ -23,8 +16,8 @@ PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh
     LayoutFields(p.g, rcArea, fmt, 0);
     if (p.g.nValuesPerRow <= 0)
         p.g.nValuesPerRow = 1;
-    p.nFirst = std::max(nFirst, 0);
-    p.nCount = nLast >= p.nFirst ? ClampToInt(static_cast<long long>(nLast) - p.nFirst + 1) : 0;
+    p.nFirst = std::max<std::int64_t>(nFirst, 0);
+    p.nCount = nLast >= p.nFirst ? nLast - p.nFirst + 1 : 0;
     // The header line, half a line of space, the names.
     p.nNamesTop = rh + rh / 2;
     p.nRowsTop = p.nNamesTop + ((fmt.dwStyle & QCS_FIELD_NAMES) ? rh : 0);
@@ -33,22 +26,23 @@ PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh
     return p;
 }
 
-int PageLayout::PageCount() const
+std::int64_t PageLayout::PageCount() const
 {
-    const long long nRows = (static_cast<long long>(nCount) + g.nValuesPerRow - 1) / g.nValuesPerRow;
-    return ClampToInt((nRows + nRowsPerPage - 1) / nRowsPerPage);
+    const std::int64_t nRows = nCount / g.nValuesPerRow + (nCount % g.nValuesPerRow != 0);
+    return nRows / nRowsPerPage + (nRows % nRowsPerPage != 0);
 }
 
-int PageLayout::PageFirst(int nPage) const
+std::int64_t PageLayout::PageFirst(std::int64_t nPage) const
 {
-    const long long nPerPage = static_cast<long long>(nRowsPerPage) * g.nValuesPerRow;
-    const long long nOffset = std::min<long long>(std::max(nPage - 1, 0) * nPerPage, nCount);
-    return ClampToInt(nFirst + nOffset);
+    const std::int64_t nPerPage = static_cast<std::int64_t>(nRowsPerPage) * g.nValuesPerRow;
+    // Pages past the last start at the end; the product cannot overflow before that.
+    const std::int64_t nPages = std::clamp<std::int64_t>(nPage - 1, 0, PageCount());
+    return nFirst + std::min(nPages * nPerPage, nCount);
 }
 
-int PageLayout::PageEnd(int nPage) const
+std::int64_t PageLayout::PageEnd(std::int64_t nPage) const
 {
-    return nPage >= PageCount() ? ClampToInt(static_cast<long long>(nFirst) + nCount) : PageFirst(nPage + 1);
+    return nPage >= PageCount() ? nFirst + nCount : PageFirst(nPage + 1);
 }
 
 }  // namespace qcore

@@ -6,7 +6,7 @@
 
 namespace qcore {
 
-Selection NormalizeSelection(int nFirst, int nLast, bool bSelecting, int nValueCount)
+Selection NormalizeSelection(std::int64_t nFirst, std::int64_t nLast, bool bSelecting, std::int64_t nValueCount)
 {
     if (nFirst < 0)
         nFirst = 0;
@@ -18,7 +18,7 @@ Selection NormalizeSelection(int nFirst, int nLast, bool bSelecting, int nValueC
     return { bValid, nFirst, nLast };
 }
 
-int RoundTopIndex(int nIndex, int nValueCount, int nValuesPerRow)
+std::int64_t RoundTopIndex(std::int64_t nIndex, std::int64_t nValueCount, int nValuesPerRow)
 {
     if (nIndex < 0)
         nIndex = 0;
@@ -27,26 +27,27 @@ int RoundTopIndex(int nIndex, int nValueCount, int nValuesPerRow)
     return nIndex - nIndex % nValuesPerRow;
 }
 
-ScrollTarget EnsureVisibleTop(int nIndex, int nValuesPerRow, int nValuesPerPage, int nTopIndex, int nValueCount)
+ScrollTarget EnsureVisibleTop(std::int64_t nIndex, int nValuesPerRow, int nValuesPerPage, std::int64_t nTopIndex,
+                              std::int64_t nValueCount)
 {
-    const long long R = nValuesPerRow;
-    const long long P = nValuesPerPage > 0 ? nValuesPerPage : 0;
+    const std::int64_t R = nValuesPerRow;
+    const std::int64_t P = nValuesPerPage > 0 ? nValuesPerPage : 0;
     if (R <= 0 || nIndex < 0 || nIndex >= nValueCount)
         return { false, nTopIndex };
-    const long long nRowStart = R * (nIndex / R);
+    const std::int64_t nRowStart = R * (nIndex / R);
     if (nRowStart < nTopIndex)
-        return { true, static_cast<int>(nRowStart) };
+        return { true, nRowStart };
     if (nRowStart < nTopIndex + P)
         return { false, nTopIndex };
     // The row becomes the last whole row shown; with no whole row on the page, the first.
-    long long nTop = P >= R ? nRowStart + R - P : nRowStart;
+    std::int64_t nTop = P >= R ? nRowStart + R - P : nRowStart;
     if (nTop < 0)
         nTop = 0;
     nTop -= nTop % R;
-    return { nTop != nTopIndex, static_cast<int>(nTop) };
+    return { nTop != nTopIndex, nTop };
 }
 
-int CurrentIndex(const CurrentIndexInputs& in)
+std::int64_t CurrentIndex(const CurrentIndexInputs& in)
 {
     const bool bOverCell = !in.bTrackEmpty && in.nHoverPart >= QCH_ADDRESS;
     if (in.bEditing) {

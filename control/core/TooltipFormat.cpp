@@ -3,9 +3,11 @@
 #include "GridCodes.h"
 #include "ValueFormat.h"
 
+#include <algorithm>
+
 namespace qcore {
 
-std::string ExpandTooltip(const std::string& strFormat, int nIndex, const TooltipSource& source)
+std::string ExpandTooltip(const std::string& strFormat, std::int64_t nIndex, const TooltipSource& source)
 {
     std::string strOut;
     size_t nLineStart = 0;
@@ -13,7 +15,7 @@ std::string ExpandTooltip(const std::string& strFormat, int nIndex, const Toolti
     int nOrder = QCO_BY_STYLE;
     int nBytes = 0;
     auto valueText = [&](int nKind) {
-        const int nValue = GetValue(source.pData, source.nByteCount, source.dwStyle, nIndex, nOrder, nBytes);
+        const int nValue = GetValue(source.span, source.dwStyle, nIndex, nOrder, nBytes);
         return FormatValue(nKind, nValue, nBytes, source.dwStyle, source.chSpecial);
     };
     for (const char c : strFormat) {
@@ -37,8 +39,9 @@ std::string ExpandTooltip(const std::string& strFormat, int nIndex, const Toolti
         case 'B': strOut += valueText(QCF_BIN); break;
         case 'A': strOut += valueText(QCF_ASCII); break;
         case 'R': {
+            // The index itself, not the address: the offset is not added.
             const int nAddressBytes = nBytes ? nBytes : (source.nAddressDigits + 1) / 2;
-            strOut += FormatValue(QCF_ADDRESS, nIndex, nAddressBytes, source.dwStyle, source.chSpecial);
+            strOut += HexDigits(static_cast<std::uint64_t>(nIndex), 2 * std::min(nAddressBytes, 8));
             break;
         }
         case 'n':

@@ -1,5 +1,7 @@
 #include "ValueFormat.h"
 
+#include <algorithm>
+
 
 namespace qcore {
 
@@ -19,14 +21,14 @@ constexpr int kMostTextBytes = 8;
 
 // The digits of uValue in base nBase (upper-case letters), at least nMinDigits of them with
 // leading zeros: what "%.*X", "%u" and "%o" print, without a format to read for every cell.
-std::string Digits(std::uint32_t uValue, unsigned nBase, int nMinDigits)
+std::string Digits(std::uint64_t uValue, unsigned nBase, int nMinDigits)
 {
-    char sz[40];
+    char sz[64];
     int n = 0;
     do {
         sz[n++] = "0123456789ABCDEF"[uValue % nBase];
         uValue /= nBase;
-    } while (uValue != 0 && n < 32);
+    } while (uValue != 0 && n < 64);
     const int nDigits = nMinDigits > n ? (nMinDigits < 40 ? nMinDigits : 40) : n;
     std::string str(static_cast<size_t>(nDigits), '0');
     for (int i = 0; i < n; ++i)
@@ -43,12 +45,12 @@ std::string RightAligned(const std::string& strNumber, int nWidth)
 
 }  // namespace
 
-std::string HexDigits(std::uint32_t uValue, int nDigits)
+std::string HexDigits(std::uint64_t uValue, int nDigits)
 {
     return Digits(uValue, 16, nDigits);
 }
 
-std::string BinaryDigits(std::uint32_t uValue, int nDigits)
+std::string BinaryDigits(std::uint64_t uValue, int nDigits)
 {
     std::string str;
     str.reserve(static_cast<size_t>(nDigits + nDigits / 8));
@@ -56,34 +58,33 @@ std::string BinaryDigits(std::uint32_t uValue, int nDigits)
     for (int nBit = 0; nBit < nDigits; ++nBit) {
         if (nBit > 0 && nBit % 8 == 0)
             str.insert(str.begin(), '-');
-        str.insert(str.begin(), nBit < 32 && ((uValue >> nBit) & 1u) ? '1' : '0');
+        str.insert(str.begin(), nBit < 64 && ((uValue >> nBit) & 1u) ? '1' : '0');
     }
     return str;
 }
 
-int ReadValue(const std::uint8_t* pBlock, int nByteCount, int nStart, int nBytes, bool bLowToHigh)
+int ReadValue(const ByteSpan& span, std::int64_t nStart, int nBytes, bool bLowToHigh)
 {
-    if (!pBlock)
+    if (!span.pBytes)
         return 0;
     std::uint32_t uValue = 0;
     for (int n = 0; n < nBytes; ++n) {
-        const long long nAt = bLowToHigh ? static_cast<long long>(nStart) + nBytes - 1 - n : static_cast<long long>(nStart) + n;
-        if (nAt < 0 || nAt >= nByteCount)
+        const std::int64_t nAt = (bLowToHigh ? nStart + nBytes - 1 - n : nStart + n) - span.nFirst;
+        if (nAt < 0 || nAt >= span.nCount)
             continue;
-        uValue = (uValue << 8) | pBlock[nAt];
+        uValue = (uValue << 8) | span.pBytes[nAt];
     }
     return static_cast<int>(uValue);
 }
 
-int GetValue(const std::uint8_t* pBlock, int nByteCount, std::uint32_t dwStyle, int nIndex, int nOrder, int nBytes)
+int GetValue(const ByteSpan& span, std::uint32_t dwStyle, std::int64_t nIndex, int nOrder, int nBytes)
 {
-    const long long nStart = (dwStyle & QCS_WORD_DATA) ? 2LL * nIndex : nIndex;
-    if (nStart < 0 || nStart >= nByteCount)
+    const std::int64_t nStart = ValueStart(dwStyle, nIndex);
+    if (nStart < span.nFirst || nStart - span.nFirst >= span.nCount)
         return 0;
     if (nOrder == QCO_BY_STYLE)
         nOrder = (dwStyle & QCS_LOW_TO_HIGH) ? QCO_LOW_TO_HIGH : QCO_HIGH_TO_LOW;
-    return ReadValue(pBlock, nByteCount, static_cast<int>(nStart), ResolveBytes(nBytes, dwStyle, kMostValueBytes),
-                     nOrder == QCO_LOW_TO_HIGH);
+    return ReadValue(span, nStart, ResolveBytes(nBytes, dwStyle, kMostValueBytes), nOrder == QCO_LOW_TO_HIGH);
 }
 
 std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle, char chSpecial)
@@ -112,11 +113,8 @@ std::string FormatValue(int nKind, int nValue, int nBytes, std::uint32_t dwStyle
 std::string CellText(int nField, int nValue, int nDigits, std::uint32_t dwStyle, char chSpecial)
 {
     switch (nField) {
-    case QCF_ADDRESS: {
-        const std::string strAddress = FormatValue(QCF_ADDRESS, nValue, (nDigits + 1) / 2, dwStyle, chSpecial);
-        const size_t nKeep = nDigits < static_cast<int>(strAddress.size()) ? static_cast<size_t>(nDigits) : strAddress.size();
-        return " " + strAddress.substr(strAddress.size() - nKeep) + " ";
-    }
+    case QCF_ADDRESS:
+        return AddressCellText(static_cast<std::uint32_t>(nValue), nDigits);
     case QCF_DEC:
     case QCF_OCT:
         return RightAligned(FormatValue(nField, nValue, 0, dwStyle, chSpecial), nDigits + 2);
@@ -127,6 +125,18 @@ std::string CellText(int nField, int nValue, int nDigits, std::uint32_t dwStyle,
     default:
         return std::string();
     }
+}
+
+std::string AddressCellText(std::uint64_t nAddress, int nDigits)
+{
+    const std::string strAddress = HexDigits(nAddress, nDigits);
+    const size_t nKeep = std::min(strAddress.size(), static_cast<size_t>(std::max(nDigits, 0)));
+    return " " + strAddress.substr(strAddress.size() - nKeep) + " ";
+}
+
+std::string UnreadableCellText(int nDigits)
+{
+    return " " + std::string(static_cast<size_t>(std::max(nDigits, 0)), '?') + " ";
 }
 
 }  // namespace qcore

@@ -1,16 +1,23 @@
 #pragma once
-// CQuadrilleCtrl: a child window that shows a block of its host's memory as a grid of values,
-// in up to six fields (address, hexadecimal, decimal, binary, octal, character), with a control
-// bar, a field-name row, changed-value colouring, caret and range selection and in-place
-// editing. The control never writes the block: it reports edits, scrolling, selections and
-// context-menu requests to a notification window, and the host stores what it wants.
+// CQuadrilleCtrl: a child window that shows bytes of its host as a grid of values, in up to six
+// fields (address, hexadecimal, decimal, binary, octal, character), with a control bar, a
+// field-name row, changed-value colouring, caret and range selection and in-place editing.
+// The bytes are a block of the host's memory (SetData) or a source of any size that the control
+// reads a screen at a time (SetSource). The control never writes them: it reports edits,
+// scrolling, selections and context-menu requests to a notification window, and the host stores
+// what it wants.
 //
 // This is the one header a host includes.
 #include "ValueEdit.h"
+#include "core/BlockSource.h"
+#include "core/ByteWindow.h"
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
+#include "core/QuadrilleSource.h"
+#include "core/ScrollMap.h"
 #include "fw/Framework.h"
 
+#include <cstdint>
 #include <memory>
 
 
@@ -33,9 +40,36 @@ struct NMQUADRILLEMENU {
     int nIndex;   // value index under the mouse
 };
 
+// The same notices for a host that gave a source (SetSource), with 64-bit positions; such a
+// host receives these codes instead of the four above.
+constexpr UINT QCN_VALUE_CHANGED64 = 0x470;      // NMQUADRILLE64: nIndex edited, nValue its new value
+constexpr UINT QCN_TOP_INDEX_CHANGED64 = 0x471;  // NMQUADRILLE64: nIndex the new first shown value
+constexpr UINT QCN_CONTEXT_MENU64 = 0x472;       // NMQUADRILLEMENU64: the popup about to be shown
+constexpr UINT QCN_SELECTION_MADE64 = 0x473;     // NMQUADRILLE64: nIndex first, nLast last selected
+
+struct NMQUADRILLE64 {
+    NMHDR hdr;
+    LONGLONG nIndex;
+    LONGLONG nLast;  // the range's last value for QCN_SELECTION_MADE64, else nIndex
+    UINT nValue;     // the new value for QCN_VALUE_CHANGED64, else 0
+};
+
+struct NMQUADRILLEMENU64 {
+    NMHDR hdr;
+    HMENU hMenu;
+    int nPart;
+    LONGLONG nIndex;
+};
+
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(NMQUADRILLE) == 20, "NMQUADRILLE is 20 bytes on 32-bit Windows");
 static_assert(sizeof(NMQUADRILLEMENU) == 24, "NMQUADRILLEMENU is 24 bytes on 32-bit Windows");
+static_assert(sizeof(NMQUADRILLE64) == 40, "NMQUADRILLE64 is 40 bytes on 32-bit Windows");
+static_assert(sizeof(NMQUADRILLEMENU64) == 32, "NMQUADRILLEMENU64 is 32 bytes on 32-bit Windows");
+#endif
+#if defined(_WIN64)
+static_assert(sizeof(NMQUADRILLE64) == 48, "NMQUADRILLE64 is 48 bytes on 64-bit Windows");
+static_assert(sizeof(NMQUADRILLEMENU64) == 48, "NMQUADRILLEMENU64 is 48 bytes on 64-bit Windows");
 #endif
 
 class CGlyphCanvas;
@@ -59,10 +93,41 @@ public:
     // the data block its own reference; a null pData reads as zeros.
     void SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL bRedraw = TRUE);
     void SetOffsetAddress(int nOffset, BOOL bRedraw = TRUE);
-    int GetOffsetAddress() const { return m_nOffsetAddress; }
-    void SetTopIndex(int nIndex, BOOL bRedraw = TRUE);
-    int GetTopIndex() const { return m_nTopIndex; }
-    BOOL EnsureVisible(int nIndex);
+    int GetOffsetAddress() const { return ClampToInt(m_data.nOffsetAddress); }
+    void SetTopIndex(int nIndex, BOOL bRedraw = TRUE) { SetTopIndex64(nIndex, bRedraw); }
+    int GetTopIndex() const { return ClampToInt(m_caret.nTopIndex); }
+    BOOL EnsureVisible(int nIndex) { return EnsureVisible64(nIndex); }
+
+    // Bytes of any size, read through the host's source a screen at a time (instead of a
+    // block). The source stays the host's and must live while shown; null shows nothing. The
+    // host tells the control when bytes or the size changed; until then a read that comes back
+    // short shows its cells as unreadable. Such a host receives the 64-bit notices (QCN_...64)
+    // and uses the 64-bit calls below; the int calls give what fits an int.
+    void SetSource(IQuadrilleSource* pSource, BOOL bRedraw = TRUE);
+    IQuadrilleSource* GetSource() const { return m_data.bHostSource ? m_data.pSource : nullptr; }
+    void NotifySourceChanged(ULONGLONG nPosition, ULONGLONG nCount);
+    void NotifySourceSizeChanged();
+    void SetOffsetAddress64(LONGLONG nOffset, BOOL bRedraw = TRUE);
+    LONGLONG GetOffsetAddress64() const { return m_data.nOffsetAddress; }
+    void SetTopIndex64(LONGLONG nIndex, BOOL bRedraw = TRUE);
+    LONGLONG GetTopIndex64() const { return m_caret.nTopIndex; }
+    BOOL EnsureVisible64(LONGLONG nIndex);
+    void SetSelection64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw = TRUE);
+    void GetSelection64(LONGLONG& nFirst, LONGLONG& nLast) const;
+    LONGLONG GetCurrentIndex64() const;
+    LONGLONG GetValueCount64() const { return m_data.nValueCount; }
+    BOOL IsSelected64(LONGLONG nIndex) const { return m_caret.nSelFirst <= nIndex && nIndex <= m_caret.nSelLast; }
+    int GetValue64(LONGLONG nIndex, BOOL bFromData, int nOrder = QCO_BY_STYLE, int nBytes = 0) const;
+    // Whether every byte of value nIndex could be read from the source.
+    BOOL IsValueReadable(LONGLONG nIndex) const;
+    int HitTest64(CPoint pt, LONGLONG& nIndex) const;
+    CRect GetPartRect64(LONGLONG nIndex, int nPart) const;
+    void BeginEdit64(LONGLONG nIndex, int nPart);
+    CString BuildTooltipText64(LONGLONG nIndex) const;
+    // The clipboard format of raw bytes copied from a grid, beside their text ("Quadrille Bytes").
+    static UINT GetBytesClipboardFormat();
+    // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
+    void ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONGLONG nCount) const;
 
     // Style bits (QCS_...).
     void ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, BOOL bRedraw = TRUE);
@@ -88,10 +153,10 @@ public:
     BOOL SetDefaultGridFont(BOOL bRedraw = TRUE);
 
     // Selection (the caret is a one-value selection), context menu, notifications, editor.
-    void SetSelection(int nFirst, int nLast, BOOL bRedraw = TRUE);
+    void SetSelection(int nFirst, int nLast, BOOL bRedraw = TRUE) { SetSelection64(nFirst, nLast, bRedraw); }
     void GetSelection(int& nFirst, int& nLast) const;
-    BOOL IsSelected(int nIndex) const { return m_nSelFirst <= nIndex && nIndex <= m_nSelLast; }
-    int GetCurrentIndex() const;
+    BOOL IsSelected(int nIndex) const { return IsSelected64(nIndex); }
+    int GetCurrentIndex() const { return ClampToInt(GetCurrentIndex64()); }
     BOOL SetContextMenu(UINT nMenuId, BOOL bRedraw = TRUE);
     void EnableNotify(BOOL bEnable);
     void SetNotifyWindow(HWND hWnd) { m_hNotifyWnd = hWnd; }
@@ -99,7 +164,7 @@ public:
     BOOL CancelEdit();
     // Opens the in-place editor on value nIndex in part nPart (a QCH_ code); -1 keeps the
     // index or part of the last edit. Nothing opens on a read-only value or outside the block.
-    void BeginEdit(int nIndex, int nPart);
+    void BeginEdit(int nIndex, int nPart) { BeginEdit64(nIndex, nPart); }
     // Takes the editor's value: an address moves the caret, any other part is reported with
     // QCN_VALUE_CHANGED when its text changed. FALSE (editor left open) while out of range.
     BOOL CommitEdit(UINT nValue, BOOL bClose);
@@ -109,7 +174,7 @@ public:
     void SetTooltipFormat(UINT nStringId, BOOL bActivate = TRUE);
     void ActivateTooltip(BOOL bActivate);
     CToolTipCtrl* GetTooltipCtrl();
-    CString BuildTooltipText(int nIndex) const;
+    CString BuildTooltipText(int nIndex) const { return BuildTooltipText64(nIndex); }
     void UpdateTooltip();
 
     // Keyboard navigation: a navigation action (QEA_...), from the editor after committing its
@@ -126,42 +191,100 @@ public:
     // the reference block, in byte order nOrder (QCO_...) with nBytes bytes (1-4, 0 for the
     // natural size). Bytes past the end of the block are never read: a value that would reach
     // beyond it is made of the bytes that exist, in the same order.
-    int GetValue(int nIndex, BOOL bFromData, int nOrder = QCO_BY_STYLE, int nBytes = 0) const;
+    int GetValue(int nIndex, BOOL bFromData, int nOrder = QCO_BY_STYLE, int nBytes = 0) const
+    {
+        return GetValue64(nIndex, bFromData, nOrder, nBytes);
+    }
     CString FormatValue(int nKind, int nValue, int nBytes = 0) const;
     // The text of a cell of field nField (QCF_...), framed by blanks; nValue is the address
     // for the address field.
     CString GetCellText(int nField, int nValue) const;
+    // The address cell of value nIndex: the offset added, in the address field's digits.
+    CString GetAddressText(LONGLONG nIndex) const;
 
     // Geometry of the last layout: the place under a point (a QCH_ code, nIndex the value it
     // stands for) and the rectangle of a cell or control-bar item.
     int HitTest(CPoint pt, int& nIndex) const;
-    CRect GetPartRect(int nIndex, int nPart) const;
+    CRect GetPartRect(int nIndex, int nPart) const { return GetPartRect64(nIndex, nPart); }
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
     // What the layout reads: the style and each field's digit count; the values in the block
     // (words count whole words only) and the font the grid draws in.
     qcore::GridFormat GridFormat() const;
-    int GetValueCount() const { return m_nValueCount; }
+    int GetValueCount() const { return ClampToInt(m_data.nValueCount); }
     const CFont& GetGridFont() const { return m_font; }
 
     // Drawing outside a paint, on pDC or (null) on a window DC: the frame around the cell or
     // bar item under the mouse (bDraw FALSE forgets the rectangle and has what the frame
     // covered painted again), and the control bar's values for nIndex (-1: the current index).
     void DrawTrackRect(BOOL bDraw, CDC* pDC);
-    void DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex);
+    void DrawBarValues(CDC* pDC, BOOL bDisabled, LONGLONG nIndex);
 
 protected:
     // Child identifiers of the in-place editor and the scroll bar.
     static constexpr UINT kEditorId = 1;
     static constexpr UINT kScrollBarId = 100;
 
+    // What an int call reports of a 64-bit position.
+    static int ClampToInt(std::int64_t n) { return n > 0x7FFFFFFF ? 0x7FFFFFFF : n < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : static_cast<int>(n); }
+
+    // The bytes shown: a source (the host's, or the block SetData gave) and how they count.
+    struct DataState {
+        IQuadrilleSource* pSource = nullptr;
+        bool bHostSource = false;       // the host gave a source: 64-bit notices
+        std::int64_t nByteCount = 0;    // the size as last told; reads beyond it are never made
+        std::int64_t nValueCount = 0;   // words count whole words only
+        std::int64_t nOffsetAddress = 0;
+    };
+    // The rows and the caret: the first value shown, the selected range and its anchor.
+    struct CaretState {
+        std::int64_t nTopIndex = 0;
+        std::int64_t nSelFirst = 0;
+        std::int64_t nSelLast = 0;
+        std::int64_t nSelAnchor = 0;
+        bool bDragSelecting = false;
+        bool bFocused = false;
+    };
+    // What the pointer is over: the part and value, the frame drawn around it, the value the
+    // tooltip was made for, and whether a leave report is due.
+    struct HoverState {
+        int nPart = QCH_NONE;
+        std::int64_t nIndex = -1;
+        std::int64_t nTipIndex = -1;
+        CRect rcTrack;
+        bool bMouseTracked = false;
+    };
+    // The in-place editor, and where it is or last was.
+    struct EditState {
+        CValueEdit* pEdit = nullptr;
+        int nPart = -1;
+        std::int64_t nIndex = -1;
+    };
+    // How the grid looks besides its font: colours, the symbol for control codes, each field's
+    // digits and the tooltip's format.
+    struct Appearance {
+        COLORREF crColors[QCC_COUNT] = {};
+        COLORREF crDisabledText = {};
+        COLORREF crDisabledBack = {};
+        char chSpecial = 0;
+        BYTE nFieldDigits[QCF_COUNT] = {};
+        CString strTooltipFormat;
+    };
+
     void PreSubclassWindow() override;
 
+    // The value count and digits after the byte count, the style or the offset changed.
+    void CountValues();
     void UpdateDigits();
     // After the block or the style changed: no hover until the pointer moves, the caret on
     // the first shown value.
     void ForgetHover();
     void ResetCaret();
+    // Shows the source from its start, after SetData or SetSource.
+    void ShowSource(IQuadrilleSource* pSource, bool bHostSource, BOOL bRedraw);
+    // Up to four bytes of value nIndex's place from the data or the reference, as a span.
+    qcore::ByteSpan ReadValueBytes(std::int64_t nIndex, bool bFromData, std::uint8_t (&bytes)[4]) const;
+    int ValueBytes() const { return (m_dwGridStyle & QCS_WORD_DATA) ? 2 : 1; }
 
     // Layout: the character width and row height of the control's font on dc, then the
     // field columns, the control bar, the field-name row (returned) and the value rows.
@@ -169,17 +292,18 @@ protected:
     CRect LayoutGrid(const CRect& rcClient);
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
-    // Sends a WM_NOTIFY with an NMQUADRILLE record to the notification window, if any. The
-    // host may destroy this window while it handles the notice: false then, and the caller
-    // touches the window no more.
-    bool SendNotify(UINT nCode, int nIndex, int nValue);
+    // Sends the notice nCode (a QCN_ code of the int records) to the notification window, if
+    // any: an NMQUADRILLE, or an NMQUADRILLE64 with the matching 64-bit code for a host's
+    // source. The host may destroy this window while it handles the notice: false then, and
+    // the caller touches the window no more.
+    bool SendNotify(UINT nCode, std::int64_t nIndex, std::int64_t nSecond, UINT nValue = 0);
     // The same for any record, its header filled in by the layer.
     bool NotifyHost(NMHDR& hdr, UINT nCode);
 
     // Painting: every paint lays out anew and draws on the canvas, copied to the window at once.
     int PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled);
     // The bar items' values for value nIndex, with their labels in the paint.
-    void DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels);
+    void DrawBarItems(CDC& dc, std::int64_t nIndex, BOOL bDisabled, bool bLabels);
     int PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisabled);
     // How the paint's font advances. With a fixed pitch (not italic, underlined or struck out)
     // a row's glyphs of one colour go out in one call, at the places that drawing and
@@ -197,17 +321,19 @@ protected:
     void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint);
     // Shows the rows from the top index on after a scroll from nOldTop: the rows that stay are
     // moved, only those that come in are painted (a jump of a page or more paints them all).
-    void ScrollView(int nOldTop);
+    void ScrollView(std::int64_t nOldTop);
     // The band of shown rows nFirstRow up to nEndRow, across the value area.
     CRect RowBand(int nFirstRow, int nEndRow) const;
     // Marks for the next paint the shown rows that hold values nFirst to nLast, or the bar.
-    void InvalidateRows(int nFirst, int nLast);
+    void InvalidateRows(std::int64_t nFirst, std::int64_t nLast);
     void InvalidateBar();
     // The top index that shows value nIndex; true when it had to change.
-    bool MoveTopToShow(int nIndex);
+    bool MoveTopToShow(std::int64_t nIndex);
     void PaintScrollBar(CDC& dc);
     // The scroll bar's range and position, redrawn when that changes what it shows.
     void SetThumb(int nMax, int nPos);
+    // Reads the values of the rows a paint of rcPaint draws into m_window.
+    void LoadShownRows(const CRect& rcPaint);
     // A cell's shape: what its right edge adds to its text's extent, and how far the selection
     // mark stays in from the text's ends.
     struct CellShape {
@@ -217,14 +343,17 @@ protected:
     };
     CellShape ShapeOf(int nField) const;
     CRect MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop) const;
-    // One cell of field nField at rect's top-left: the background patch, the selection mark and
-    // the text; returns the cell's right edge.
-    int DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected, BOOL bDisabled);
-    COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_crDisabledText : m_crColors[QCC_SEPARATOR]; }
+    // The text of a cell whose bytes could not be read: its digits as question marks.
+    CString UnreadableText(int nField) const;
+    // One cell of field nField with text strText at rect's top-left: the background patch, the
+    // selection mark (or the unreadable patch) and the text; returns the cell's right edge.
+    int DrawCell(CDC& dc, int nField, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
+                 BOOL bDisabled, bool bUnreadable);
+    COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_SEPARATOR]; }
 
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
     void FollowPointer(CPoint pt);
-    BOOL IsPointerOverPart() const { return !m_rcTrack.IsRectEmpty(); }
+    BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
     void ShowContextMenu(const MSG& msg);
     // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
@@ -253,34 +382,25 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     DECLARE_MESSAGE_MAP()
 
-    // Colours and style.
-    COLORREF m_crColors[QCC_COUNT] = {};
-    COLORREF m_crDisabledText = {};
-    COLORREF m_crDisabledBack = {};
     DWORD m_dwGridStyle = {};
-
-    // The block, not owned.
-    BYTE* m_pData = {};
-    BYTE* m_pReference = {};
-    int m_nByteCount = {};
-    int m_nValueCount = {};
-    int m_nOffsetAddress = {};
-
-    // Rows, caret, selection and the places under the mouse and the editor.
-    int m_nTopIndex = {};
-    int m_nEditIndex = {};
-    int m_nHoverIndex = {};
-    int m_nSelFirst = {};
-    int m_nSelLast = {};
-    int m_nSelAnchor = {};
-    int m_nTipIndex = {};
-    int m_nEditPart = {};
-    int m_nHoverPart = {};
-    char m_chSpecial = {};
-    BOOL m_bMouseTracked = {};
-    CString m_strTooltipFormat;
-    BOOL m_bFocused = {};
-    BOOL m_bDragSelecting = {};
+    DataState m_data;
+    CaretState m_caret;
+    HoverState m_hover;
+    EditState m_edit;
+    Appearance m_look;
+    // The block SetData gave, as a source.
+    qcore::BlockSource m_block;
+    // The bytes the last paint showed, and the scroll bar's rows as it last showed them.
+    qcore::ByteWindow m_window;
+    qcore::ScrollMap m_scrollMap;
+    // What the scroll bar was last told, so that it is told only what changes.
+    struct ThumbState {
+        int nMax = -1;
+        int nPos = -1;
+        bool bShow = true;
+        CRect rcBar;
+    };
+    ThumbState m_thumb;
     // The fastest way of drawing value cells allowed, whatever the font: 0 any, 1 no glyphs
     // written directly, 2 every cell on its own, measured.
     int m_nTextPathLimit = 0;
@@ -288,14 +408,11 @@ protected:
 
     // Font and the geometry of the last paint.
     CFont m_font;
-    BYTE m_nFieldDigits[QCF_COUNT] = {};
-    CRect m_rcTrack;
     qcore::GridGeometry m_geometry;
 
     // Owned children and resources, and the notification window.
     CScrollBar m_wndScrollBar;
     CToolTipCtrl m_wndToolTip;
-    CValueEdit* m_pEdit = {};
-    HMENU m_hContextMenu = {};
+    CMenu m_contextMenu;
     HWND m_hNotifyWnd = {};
 };

@@ -32,8 +32,12 @@ public:
     // Sets notation, bounds (by range kind QER_...), value (the lower bound when outside) and
     // the text shown; the text is also what IsModified compares with.
     void SetEditValue(UINT nValue, int nBase, int nRangeKind, UINT nLow = 0, UINT nHigh = 0);
-    // Reads and parses the box's text.
+    // The same for a 64-bit number within nLow to nHigh (custom bounds, in either order).
+    void SetEditValue64(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLONG nHigh);
+    // Reads and parses the box's text: as a 32-bit number (a larger one reads as 0xFFFFFFFF),
+    // or after SetEditValue64 as a 64-bit one.
     UINT GetEditValue();
+    ULONGLONG GetEditValue64();
     BOOL IsValueInRange();
     // Whether the text last read differs from the one SetEditValue made.
     BOOL IsModified() const { return m_strText != m_strInitial; }
@@ -53,12 +57,16 @@ protected:
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     DECLARE_MESSAGE_MAP()
 
+    // Sets the bounds, the value and the text for either width.
+    void ShowValue(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLONG nHigh);
+
     CString m_strText;
     CString m_strInitial;
-    UINT m_nValue = 0;
+    ULONGLONG m_nValue = 0;
     int m_nBase = QEB_DEC;
-    UINT m_nLow = 0;
-    UINT m_nHigh = 0;
+    ULONGLONG m_nLow = 0;
+    ULONGLONG m_nHigh = 0;
+    bool m_bWide = false;  // the number is 64-bit
     int m_nMaxChars = 0;
     BOOL m_bValid = TRUE;
     COLORREF m_crEditColors[QEC_COUNT] = {};

@@ -39,9 +39,6 @@ CQuadrilleCtrl::CQuadrilleCtrl() : m_pCanvas(std::make_unique<CGlyphCanvas>())
 
 CQuadrilleCtrl::~CQuadrilleCtrl()
 {
-    if (m_hContextMenu)
-        ::DestroyMenu(m_hContextMenu);
-    m_hContextMenu = nullptr;
     CancelEdit();
 }
 
@@ -80,33 +77,23 @@ BOOL CQuadrilleCtrl::InitControl()
     // What the control holds goes with its old state.
     CancelEdit();
     SetContextMenu(0, FALSE);
-    m_pData = nullptr;
-    m_pReference = nullptr;
-    m_nByteCount = 0;
-    m_nValueCount = 0;
-    m_nOffsetAddress = 0;
-    m_nTopIndex = 0;
+    m_block.Reset(nullptr, nullptr, 0);
+    m_data = DataState();
+    m_data.pSource = &m_block;
+    m_caret = CaretState();
+    m_hover = HoverState();
+    m_edit = EditState();
+    m_look = Appearance();
     m_hNotifyWnd = nullptr;
-
-    m_nHoverPart = m_nHoverIndex = -1;
-    m_nEditPart = m_nEditIndex = -1;
-    m_nTipIndex = -1;
-    m_nSelFirst = m_nSelLast = m_nSelAnchor = 0;
-    m_rcTrack.SetRectEmpty();
-
-    m_bMouseTracked = FALSE;
-    m_bFocused = FALSE;
-    m_bDragSelecting = FALSE;
-    m_strTooltipFormat.Empty();
-    m_chSpecial = 0;
-
     m_geometry = qcore::GridGeometry();
+    m_scrollMap = qcore::ScrollMap();
+    m_thumb = ThumbState();
 
     SetDefaultGridStyle(FALSE);
     SetDefaultGridFont(FALSE);
     SetDefaultColors(FALSE);
-    m_crDisabledText = ::GetSysColor(COLOR_BTNSHADOW);
-    m_crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
+    m_look.crDisabledText = ::GetSysColor(COLOR_BTNSHADOW);
+    m_look.crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
     return TRUE;
 }
 

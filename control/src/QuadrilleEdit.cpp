@@ -2,6 +2,7 @@
 // and its switches between fields.
 #include "QuadrilleCtrl.h"
 
+#include "core/EditRules.h"
 #include "core/Navigation.h"
 
 namespace {
@@ -12,9 +13,21 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | ES_CENTER;
 // handler has returned, and the object then frees itself and lets its holder know.
 class CGridEditor : public CValueEdit {
 public:
-    explicit CGridEditor(CValueEdit** ppHolder) : m_ppHolder(ppHolder) {}
+    CGridEditor(CValueEdit** ppHolder, const CQuadrilleCtrl& grid) : m_ppHolder(ppHolder), m_grid(grid) {}
     // The holder ends the edit itself and is not to be told.
     void LetGo() { m_ppHolder = nullptr; }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        // A field shortcut that opens nothing in the grid goes on to the host's accelerators,
+        // as it does while the grid itself has the focus.
+        if (pMsg->message == WM_KEYDOWN && AfxIsKeyDown(VK_CONTROL)) {
+            const int nAction = qcore::PreTranslatedKeyAction(static_cast<unsigned>(pMsg->wParam), true, false);
+            if (nAction >= QEA_HEX && qcore::ShortcutBarPart(nAction, m_grid.GetGridStyle()) == QCH_NONE)
+                return FALSE;
+        }
+        return CValueEdit::PreTranslateMessage(pMsg);
+    }
 
 protected:
     void PostNcDestroy() override
@@ -26,6 +39,7 @@ protected:
 
 private:
     CValueEdit** m_ppHolder;
+    const CQuadrilleCtrl& m_grid;
 };
 
 // The editor's notation for a field kind.
@@ -39,80 +53,73 @@ int NotationOf(int nField)
     default: return QEB_HEX;  // hexadecimal and the address
     }
 }
-
-// The control-bar item a field action opens the editor in.
-int BarPartOf(int nAction)
-{
-    switch (nAction) {
-    case QEA_HEX: return QCH_BAR_HEX;
-    case QEA_DEC: return QCH_BAR_DEC;
-    case QEA_BIN: return QCH_BAR_BIN;
-    case QEA_OCT: return QCH_BAR_OCT;
-    case QEA_ASCII: return QCH_BAR_ASCII;
-    default: return QCH_NONE;
-    }
-}
 }  // namespace
 
 BOOL CQuadrilleCtrl::CancelEdit()
 {
-    if (!m_pEdit)
+    if (!m_edit.pEdit)
         return FALSE;
-    auto* pEdit = static_cast<CGridEditor*>(m_pEdit);
-    m_pEdit = nullptr;
+    auto* pEdit = static_cast<CGridEditor*>(m_edit.pEdit);
+    m_edit.pEdit = nullptr;
     pEdit->LetGo();
     pEdit->DestroyWindow();  // the editor goes with its window
     return TRUE;
 }
 
-void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
+void CQuadrilleCtrl::BeginEdit64(LONGLONG nIndex, int nPart)
 {
     CancelEdit();
     if (nIndex >= 0)
-        m_nEditIndex = nIndex;
+        m_edit.nIndex = nIndex;
     if (nPart >= 0)
-        m_nEditPart = nPart;
-    const int nField = PartField(m_nEditPart);
+        m_edit.nPart = nPart;
+    const int nField = PartField(m_edit.nPart);
     if (nField < QCF_ADDRESS || nField > QCF_ASCII)
         return;
     auto editable = [&] {
         // An edit of a value the block does not have would be reported to the host as if it did.
-        return m_hWnd && !m_pEdit && m_nEditIndex >= 0 && m_nEditIndex < m_nValueCount &&
+        return m_hWnd && !m_edit.pEdit && m_edit.nIndex >= 0 && m_edit.nIndex < m_data.nValueCount &&
                (!(m_dwGridStyle & QCS_READ_ONLY) || nField == QCF_ADDRESS);
     };
     if (!editable())
         return;
     // Scrolling tells the host, who may change the block, the style or the window meanwhile,
     // or open an editor of its own.
-    if (IsCellPart(m_nEditPart) && (EnsureVisible(m_nEditIndex), !editable()))
+    if (IsCellPart(m_edit.nPart) && (EnsureVisible64(m_edit.nIndex), !editable()))
         return;
 
-    const CRect rcEdit = GetPartRect(m_nEditIndex, m_nEditPart);
+    const CRect rcEdit = GetPartRect64(m_edit.nIndex, m_edit.nPart);
     // A part the layout left out, or one outside a window too small for it, has nothing to
     // edit over.
     CRect rcClient, rcVisible;
     GetClientRect(&rcClient);
     if (!::IntersectRect(&rcVisible, &rcEdit, &rcClient))
         return;
-    auto* pEdit = new CGridEditor(&m_pEdit);
+    auto* pEdit = new CGridEditor(&m_edit.pEdit, *this);
     if (!pEdit->Create(kEditorStyle, rcEdit, this, kEditorId)) {
         // A window that was made and then failed took its object with it.
         if (!CWnd::LastCreateWasBound())
             delete pEdit;
         return;
     }
-    m_pEdit = pEdit;
+    m_edit.pEdit = pEdit;
     pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.m_hObject), TRUE);
     for (int i = QEC_EDIT_FG; i <= QEC_ERROR_BG; ++i)
-        pEdit->SetEditColor(i, m_crColors[QCC_EDIT_FG + i], i == QEC_ERROR_BG);
+        pEdit->SetEditColor(i, m_look.crColors[QCC_EDIT_FG + i], i == QEC_ERROR_BG);
 
     if (nField == QCF_ADDRESS) {
-        const UINT nFirst = static_cast<UINT>(m_nOffsetAddress);
-        pEdit->SetEditValue(nFirst + static_cast<UINT>(m_nEditIndex), QEB_HEX, QER_CUSTOM, nFirst,
-                            nFirst + static_cast<UINT>(m_nValueCount) - 1);
+        // A source's addresses may need more than 32 bits; a block's are ints, as before.
+        const std::uint64_t nFirst = static_cast<std::uint64_t>(m_data.nOffsetAddress);
+        const std::uint64_t nIndex = static_cast<std::uint64_t>(m_edit.nIndex);
+        const std::uint64_t nLast = static_cast<std::uint64_t>(m_data.nValueCount) - 1;
+        if (m_data.bHostSource)
+            pEdit->SetEditValue64(nFirst + nIndex, QEB_HEX, nFirst, nFirst + nLast);
+        else
+            pEdit->SetEditValue(static_cast<UINT>(nFirst + nIndex), QEB_HEX, QER_CUSTOM, static_cast<UINT>(nFirst),
+                                static_cast<UINT>(nFirst + nLast));
     } else {
         const int nRange = (m_dwGridStyle & QCS_WORD_DATA) ? QER_WORD : QER_BYTE;
-        pEdit->SetEditValue(static_cast<UINT>(GetValue(m_nEditIndex, TRUE, QCO_BY_STYLE, 0)), NotationOf(nField), nRange);
+        pEdit->SetEditValue(static_cast<UINT>(GetValue64(m_edit.nIndex, TRUE, QCO_BY_STYLE, 0)), NotationOf(nField), nRange);
     }
     pEdit->SetFocus();
     pEdit->SetSel(0, -1);
@@ -120,19 +127,24 @@ void CQuadrilleCtrl::BeginEdit(int nIndex, int nPart)
 
 BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
 {
-    if (!m_pEdit || !m_pEdit->IsValueInRange())
+    if (!m_edit.pEdit || !m_edit.pEdit->IsValueInRange())
         return FALSE;
     // The block or the style may have changed under the editor: a value the block no longer
     // has, or one it may no longer change, is dropped rather than reported.
-    const bool bAddress = PartField(m_nEditPart) == QCF_ADDRESS;
-    if (m_nEditIndex >= m_nValueCount || (IsReadOnly() && !bAddress)) {
+    const bool bAddress = PartField(m_edit.nPart) == QCF_ADDRESS;
+    if (m_edit.nIndex >= m_data.nValueCount || (IsReadOnly() && !bAddress)) {
         CancelEdit();
         return TRUE;
     }
-    if (m_pEdit->IsModified()) {
-        if (bAddress)
-            SetSelection(static_cast<int>(nValue - static_cast<UINT>(m_nOffsetAddress)), -1, TRUE);
-        else if (!SendNotify(QCN_VALUE_CHANGED, m_nEditIndex, static_cast<int>(nValue))) {
+    if (m_edit.pEdit->IsModified()) {
+        if (bAddress) {
+            // The address back to its value: in 64 bits for a source, in a block's int arithmetic.
+            const std::int64_t nIndex =
+                m_data.bHostSource
+                    ? static_cast<std::int64_t>(m_edit.pEdit->GetEditValue64() - static_cast<std::uint64_t>(m_data.nOffsetAddress))
+                    : static_cast<int>(nValue - static_cast<UINT>(m_data.nOffsetAddress));
+            SetSelection64(nIndex, -1, TRUE);
+        } else if (!SendNotify(QCN_VALUE_CHANGED, m_edit.nIndex, m_edit.nIndex, nValue)) {
             CancelEdit();  // its window went with the control's
             return TRUE;
         }
@@ -158,21 +170,19 @@ void CQuadrilleCtrl::OnEditCancel(NMHDR*, LRESULT* pResult)
 
 BOOL CQuadrilleCtrl::SwitchEditField(int nAction, BOOL bFromEditor)
 {
-    if (IsReadOnly())
-        return FALSE;
-    const int nPart = BarPartOf(nAction);
-    if (nPart == QCH_NONE || !IsPartShown(nPart))
+    const int nPart = qcore::ShortcutBarPart(nAction, m_dwGridStyle);
+    if (nPart == QCH_NONE)
         return FALSE;
     if (bFromEditor) {
-        if (m_pEdit && m_nEditPart == nPart)
+        if (m_edit.pEdit && m_edit.nPart == nPart)
             return FALSE;
         CancelEdit();
     } else {
-        m_nEditIndex = m_nSelFirst;
+        m_edit.nIndex = m_caret.nSelFirst;
     }
-    m_nEditPart = nPart;
-    DrawBarValues(nullptr, FALSE, m_nEditIndex);
-    BeginEdit(-1, -1);
+    m_edit.nPart = nPart;
+    DrawBarValues(nullptr, FALSE, m_edit.nIndex);
+    BeginEdit64(-1, -1);
     return TRUE;
 }
 
@@ -190,7 +200,7 @@ void CQuadrilleCtrl::OnEditMove(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     // The address editor keeps the focus: moves do nothing there.
-    if (PartField(m_nEditPart) == QCF_ADDRESS)
+    if (PartField(m_edit.nPart) == QCF_ADDRESS)
         return;
     const auto* pEdit = reinterpret_cast<const NMVALUEEDIT*>(pNMHDR);
     MoveCaret(pEdit->nAction, TRUE, pEdit->nValue);

@@ -22,7 +22,7 @@ qcore::GridFormat CQuadrilleCtrl::GridFormat() const
 {
     qcore::GridFormat fmt;
     fmt.dwStyle = m_dwGridStyle;
-    std::copy(std::begin(m_nFieldDigits), std::end(m_nFieldDigits), fmt.digits);
+    std::copy(std::begin(m_look.nFieldDigits), std::end(m_look.nFieldDigits), fmt.digits);
     return fmt;
 }
 
@@ -48,17 +48,25 @@ int CQuadrilleCtrl::GetValuesPerPage() const
     return qcore::ValuesPerPage(m_geometry);
 }
 
-int CQuadrilleCtrl::HitTest(CPoint pt, int& nIndex) const
+int CQuadrilleCtrl::HitTest64(CPoint pt, LONGLONG& nIndex) const
 {
-    const qcore::HitResult hit =
-        qcore::HitTest(m_geometry, GridFormat(), m_nTopIndex, m_nValueCount, GetCurrentIndex(), pt.x, pt.y);
+    const qcore::HitResult hit = qcore::HitTest(m_geometry, GridFormat(), m_caret.nTopIndex, m_data.nValueCount,
+                                                GetCurrentIndex64(), pt.x, pt.y);
     nIndex = hit.nIndex;
     return hit.nPart;
 }
 
-CRect CQuadrilleCtrl::GetPartRect(int nIndex, int nPart) const
+int CQuadrilleCtrl::HitTest(CPoint pt, int& nIndex) const
 {
-    return FromCore(qcore::PartRect(m_geometry, GridFormat(), m_nTopIndex, nIndex, nPart));
+    LONGLONG nIndex64 = -1;
+    const int nPart = HitTest64(pt, nIndex64);
+    nIndex = ClampToInt(nIndex64);
+    return nPart;
+}
+
+CRect CQuadrilleCtrl::GetPartRect64(LONGLONG nIndex, int nPart) const
+{
+    return FromCore(qcore::PartRect(m_geometry, GridFormat(), m_caret.nTopIndex, nIndex, nPart));
 }
 
 BOOL CQuadrilleCtrl::IsPartShown(int nPart) const

@@ -26,15 +26,15 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
     CClientDC dc(this);
     DrawTrackRect(FALSE, &dc);
-    m_nHoverPart = HitTest(pt, m_nHoverIndex);
-    m_rcTrack = GetPartRect(m_nHoverIndex, m_nHoverPart);
+    m_hover.nPart = HitTest64(pt, m_hover.nIndex);
+    m_hover.rcTrack = GetPartRect64(m_hover.nIndex, m_hover.nPart);
 
-    if (m_bDragSelecting && IsPointerOverPart() && IsValueCellPart(m_nHoverPart)) {
-        const int nFirst = std::min(m_nHoverIndex, m_nSelAnchor);
-        const int nLast = std::max(m_nHoverIndex, m_nSelAnchor);
-        if (nFirst != m_nSelFirst || nLast != m_nSelLast) {
-            m_nSelFirst = nFirst;
-            m_nSelLast = nLast;
+    if (m_caret.bDragSelecting && IsPointerOverPart() && IsValueCellPart(m_hover.nPart)) {
+        const std::int64_t nFirst = std::min(m_hover.nIndex, m_caret.nSelAnchor);
+        const std::int64_t nLast = std::max(m_hover.nIndex, m_caret.nSelAnchor);
+        if (nFirst != m_caret.nSelFirst || nLast != m_caret.nSelLast) {
+            m_caret.nSelFirst = nFirst;
+            m_caret.nSelLast = nLast;
             Redraw();
         }
     }
@@ -48,13 +48,13 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     CPoint ptScreen = pt;
     ClientToScreen(&ptScreen);
     if (::WindowFromPoint(ptScreen) == m_hWnd && ::GetActiveWindow()) {
-        if (!m_bMouseTracked) {
-            m_bMouseTracked = TRUE;
+        if (!m_hover.bMouseTracked) {
+            m_hover.bMouseTracked = true;
             TRACKMOUSEEVENT tme = { sizeof(tme), TME_LEAVE, m_hWnd, 0 };
             ::_TrackMouseEvent(&tme);
         }
     } else {
-        m_bMouseTracked = FALSE;
+        m_hover.bMouseTracked = false;
     }
     UpdateTooltip();
 }
@@ -67,7 +67,7 @@ void CQuadrilleCtrl::OnMouseMove(UINT, CPoint point)
 
 LRESULT CQuadrilleCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
-    m_bMouseTracked = FALSE;
+    m_hover.bMouseTracked = false;
     const bool bFramed = IsPointerOverPart() && IsTrackMouse();
     DrawTrackRect(FALSE, nullptr);
     // Without the frame the bar speaks of the caret again, not of the value left.
@@ -78,49 +78,49 @@ LRESULT CQuadrilleCtrl::OnMouseLeave(WPARAM, LPARAM)
 
 void CQuadrilleCtrl::OnLButtonDown(UINT, CPoint)
 {
-    if (IsPointerOverPart() && IsValueCellPart(m_nHoverPart)) {
+    if (IsPointerOverPart() && IsValueCellPart(m_hover.nPart)) {
         CancelEdit();
-        SetSelection(m_nHoverIndex, -1, TRUE);
-        m_bDragSelecting = IsSelecting();
+        SetSelection64(m_hover.nIndex, -1, TRUE);
+        m_caret.bDragSelecting = IsSelecting() != FALSE;
     }
     Default();
 }
 
 void CQuadrilleCtrl::OnLButtonUp(UINT, CPoint)
 {
-    if (m_bDragSelecting && m_hWnd && m_hNotifyWnd && m_nSelFirst != m_nSelLast)
-        SendNotify(QCN_SELECTION_MADE, m_nSelFirst, m_nSelLast);
-    m_bDragSelecting = FALSE;
+    if (m_caret.bDragSelecting && m_hWnd && m_hNotifyWnd && m_caret.nSelFirst != m_caret.nSelLast)
+        SendNotify(QCN_SELECTION_MADE, m_caret.nSelFirst, m_caret.nSelLast, static_cast<UINT>(m_caret.nSelLast));
+    m_caret.bDragSelecting = false;
     Default();
 }
 
 void CQuadrilleCtrl::OnLButtonDblClk(UINT, CPoint)
 {
     bool bClosed = false;
-    if (m_pEdit) {
+    if (m_edit.pEdit) {
         if (!IsPointerOverPart()) {
-            m_pEdit->SetFocus();
+            m_edit.pEdit->SetFocus();
             return;
         }
-        const bool bAddressEdit = PartField(m_nEditPart) == QCF_ADDRESS;
+        const bool bAddressEdit = PartField(m_edit.nPart) == QCF_ADDRESS;
         if (!bAddressEdit)
-            CommitEdit(m_pEdit->GetEditValue(), FALSE);
+            CommitEdit(m_edit.pEdit->GetEditValue(), FALSE);
         CancelEdit();
         bClosed = true;
         if (bAddressEdit)
             Redraw();
     }
-    const bool bAllowed = IsPointerOverPart() && (!IsReadOnly() || PartField(m_nHoverPart) == QCF_ADDRESS);
-    if (IsValueCellPart(m_nHoverPart))
-        SetSelection(m_nHoverIndex, -1, TRUE);
+    const bool bAllowed = IsPointerOverPart() && (!IsReadOnly() || PartField(m_hover.nPart) == QCF_ADDRESS);
+    if (IsValueCellPart(m_hover.nPart))
+        SetSelection64(m_hover.nIndex, -1, TRUE);
     if (!bAllowed) {
         Default();
         return;
     }
-    if (m_nHoverPart == QCH_ADDRESS)
-        BeginEdit(m_nHoverIndex, QCH_ADDRESS);
+    if (m_hover.nPart == QCH_ADDRESS)
+        BeginEdit64(m_hover.nIndex, QCH_ADDRESS);
     else
-        BeginEdit(bClosed && IsBarPart(m_nHoverPart) ? -1 : m_nSelFirst, m_nHoverPart);
+        BeginEdit64(bClosed && IsBarPart(m_hover.nPart) ? -1 : m_caret.nSelFirst, m_hover.nPart);
 }
 
 void CQuadrilleCtrl::OnRButtonDown(UINT, CPoint)
@@ -130,14 +130,24 @@ void CQuadrilleCtrl::OnRButtonDown(UINT, CPoint)
 
 void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
 {
-    if (!m_hContextMenu || !IsPointerOverPart() || !IsValueCellPart(m_nHoverPart))
+    if (!m_contextMenu.m_hMenu || !IsPointerOverPart() || !IsValueCellPart(m_hover.nPart))
         return;
-    HMENU hPopup = ::GetSubMenu(m_hContextMenu, 0);
-    NMQUADRILLEMENU nm = {};
-    nm.hMenu = hPopup;
-    nm.nPart = m_nHoverPart;
-    nm.nIndex = m_nHoverIndex;
-    if (!NotifyHost(nm.hdr, QCN_CONTEXT_MENU) || !hPopup)
+    HMENU hPopup = ::GetSubMenu(m_contextMenu.m_hMenu, 0);
+    bool bAlive;
+    if (m_data.bHostSource) {
+        NMQUADRILLEMENU64 nm = {};
+        nm.hMenu = hPopup;
+        nm.nPart = m_hover.nPart;
+        nm.nIndex = m_hover.nIndex;
+        bAlive = NotifyHost(nm.hdr, QCN_CONTEXT_MENU64);
+    } else {
+        NMQUADRILLEMENU nm = {};
+        nm.hMenu = hPopup;
+        nm.nPart = m_hover.nPart;
+        nm.nIndex = static_cast<int>(m_hover.nIndex);
+        bAlive = NotifyHost(nm.hdr, QCN_CONTEXT_MENU);
+    }
+    if (!bAlive || !hPopup)
         return;
     // The menu needs the notification window as its owner: without one nothing is shown.
     if (m_hNotifyWnd) {
@@ -150,8 +160,8 @@ void CQuadrilleCtrl::ShowContextMenu(const MSG& msg)
         return;
     CPoint pt = msg.pt;
     ScreenToClient(&pt);
-    m_nHoverPart = HitTest(pt, m_nHoverIndex);
-    m_rcTrack = GetPartRect(m_nHoverIndex, m_nHoverPart);
+    m_hover.nPart = HitTest64(pt, m_hover.nIndex);
+    m_hover.rcTrack = GetPartRect64(m_hover.nIndex, m_hover.nPart);
     Redraw(TRUE);
 }
 
@@ -167,7 +177,7 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
         // A click may change the value: the text is rebuilt at the next move.
         if (m_wndToolTip.m_hWnd)
             m_wndToolTip.Activate(FALSE);
-        m_nTipIndex = -1;
+        m_hover.nTipIndex = -1;
         break;
     default:
         break;
@@ -182,14 +192,13 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
         const unsigned nKey = static_cast<unsigned>(pMsg->wParam);
         const bool bCtrl = AfxIsKeyDown(VK_CONTROL);
         const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, AfxIsKeyDown(VK_SHIFT));
-        if (bCtrl && nAction >= QEA_HEX) {
-            SwitchEditField(nAction, FALSE);
+        // A shortcut that opens nothing here is the host's: its accelerators come next.
+        if (bCtrl && nAction >= QEA_HEX && SwitchEditField(nAction, FALSE))
             return TRUE;
-        }
-        if (!bCtrl && nKey == VK_RETURN && !m_pEdit) {
-            m_nEditPart = NextEditField(QCH_ADDRESS);
-            m_nEditIndex = m_nSelFirst;
-            BeginEdit(-1, -1);
+        if (!bCtrl && nKey == VK_RETURN && !m_edit.pEdit) {
+            m_edit.nPart = NextEditField(QCH_ADDRESS);
+            m_edit.nIndex = m_caret.nSelFirst;
+            BeginEdit64(-1, -1);
             return TRUE;
         }
     }
@@ -209,7 +218,7 @@ void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 UINT CQuadrilleCtrl::OnGetDlgCode()
 {
     // On a dialog the arrow keys move the caret, not the focus; Tab still leaves the control,
-    // and Enter and the field shortcuts are taken before the dialog sees them.
+    // and Enter and the field shortcuts that open an editor are taken before the dialog sees them.
     return DLGC_WANTARROWS;
 }
 
@@ -220,54 +229,52 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     else
         CancelEdit();
     if (nAction == QEA_NEXT_FIELD)
-        m_nEditPart = NextEditField(m_nEditPart);
+        m_edit.nPart = NextEditField(m_edit.nPart);
     else if (nAction == QEA_PREV_FIELD)
-        m_nEditPart = PrevEditField(m_nEditPart);
-    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_nSelFirst, m_geometry.nValuesPerRow,
-                                                    m_geometry.nValuesPerPage, m_nValueCount);
-    const int nOldTop = m_nTopIndex, nOldFirst = m_nSelFirst, nOldLast = m_nSelLast;
+        m_edit.nPart = PrevEditField(m_edit.nPart);
+    const qcore::CaretMove move = qcore::MoveTarget(nAction, m_caret.nSelFirst, m_geometry.nValuesPerRow,
+                                                    m_geometry.nValuesPerPage, m_data.nValueCount);
+    const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
     if (move.bSelect)
-        SetSelection(move.nTarget, -1, FALSE);
+        SetSelection64(move.nTarget, -1, FALSE);
     if (!bFromEditor) {
         // Only the caret moved: the rows it left and reached, and the bar, are drawn again.
         const bool bScrolled = MoveTopToShow(move.nTarget);
         if (bScrolled)
             ScrollView(nOldTop);
         InvalidateRows(nOldFirst, nOldLast);
-        InvalidateRows(m_nSelFirst, m_nSelLast);
+        InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
         InvalidateBar();
         if (bScrolled)
-            SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0);
+            SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex);
         return;
     }
     // The commit told the host, who may have changed anything: all is drawn again.
-    EnsureVisible(move.nTarget);
-    m_nEditIndex = m_nSelFirst;
-    BeginEdit(-1, -1);
+    EnsureVisible64(move.nTarget);
+    m_edit.nIndex = m_caret.nSelFirst;
+    BeginEdit64(-1, -1);
 }
 
 void CQuadrilleCtrl::OnSetFocus(CWnd*)
 {
-    m_bFocused = TRUE;
+    m_caret.bFocused = true;
     Redraw();
 }
 
 void CQuadrilleCtrl::OnKillFocus(CWnd*)
 {
     Default();
-    m_bFocused = FALSE;
+    m_caret.bFocused = false;
     Redraw();
 }
 
 BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
 {
-    if (IsCellPart(m_nEditPart))
+    if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
     const int R = m_geometry.nValuesPerRow;
     if (R <= 0 || !m_wndScrollBar.m_hWnd)
         return TRUE;
-    int nMin = 0, nMax = 0;
-    m_wndScrollBar.GetScrollRange(&nMin, &nMax);
     int nTrack = 0;
     if (nCode == SB_THUMBTRACK) {
         SCROLLINFO si = {};
@@ -275,19 +282,20 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
             return FALSE;
         nTrack = si.nTrackPos;
     }
-    // The range is the last paint's; a block that shrank since must not be scrolled past.
-    const int nLastRow = m_nValueCount > 0 ? (m_nValueCount - 1) / R : 0;
-    const int nPos = std::min(nLastRow, qcore::ScrollPosition(static_cast<int>(nCode), m_wndScrollBar.GetScrollPos(),
-                                                              nMin, nMax, m_geometry.nValuesPerPage / R, nTrack));
-    const bool bMoved = nPos * R != m_nTopIndex;
+    // The rows are the last paint's; a block that shrank since must not be scrolled past.
+    const std::int64_t nLastRow = m_data.nValueCount > 0 ? (m_data.nValueCount - 1) / R : 0;
+    const std::int64_t nRow =
+        std::min(nLastRow, qcore::ScrollRow(static_cast<int>(nCode), m_caret.nTopIndex / R,
+                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack));
+    const bool bMoved = nRow * R != m_caret.nTopIndex;
     if (bMoved) {
-        const int nOldTop = m_nTopIndex;
-        m_nTopIndex = nPos * R;
+        const std::int64_t nOldTop = m_caret.nTopIndex;
+        m_caret.nTopIndex = nRow * R;
         ScrollView(nOldTop);  // paints what was pending first, the old thumb with it
     }
-    SetThumb(nMax, nPos);
+    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow));
     if (bMoved) {
-        if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_nTopIndex, 0))
+        if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
             return FALSE;
         CPoint pt;
         ::GetCursorPos(&pt);
@@ -331,7 +339,7 @@ void CQuadrilleCtrl::EnsureTooltip()
 void CQuadrilleCtrl::SetTooltipFormat(const CString& strFormat, BOOL bActivate)
 {
     EnsureTooltip();
-    m_strTooltipFormat = strFormat;
+    m_look.strTooltipFormat = strFormat;
     if (!m_wndToolTip.m_hWnd)
         return;
     if (m_wndToolTip.GetToolCount() == 0) {
@@ -361,30 +369,32 @@ CToolTipCtrl* CQuadrilleCtrl::GetTooltipCtrl()
     return &m_wndToolTip;
 }
 
-CString CQuadrilleCtrl::BuildTooltipText(int nIndex) const
+CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
-    const qcore::TooltipSource source = { m_pData, m_nByteCount, m_dwGridStyle, m_chSpecial,
-                                          m_nFieldDigits[QCF_ADDRESS] };
-    return CString(qcore::ExpandTooltip(m_strTooltipFormat.str(), nIndex, source));
+    std::uint8_t bytes[4] = {};
+    const qcore::TooltipSource source = { ReadValueBytes(nIndex, true, bytes), m_dwGridStyle, m_look.chSpecial,
+                                          m_look.nFieldDigits[QCF_ADDRESS] };
+    return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 
 void CQuadrilleCtrl::UpdateTooltip()
 {
     if (!m_wndToolTip.m_hWnd) {
-        m_nTipIndex = -1;
+        m_hover.nTipIndex = -1;
         return;
     }
-    if (m_nHoverIndex >= 0 && IsValueCellPart(m_nHoverPart)) {
-        if (m_nHoverIndex == m_nTipIndex) {
+    if (m_hover.nIndex >= 0 && IsValueCellPart(m_hover.nPart)) {
+        if (m_hover.nIndex == m_hover.nTipIndex) {
             m_wndToolTip.Activate(TRUE);
             return;
         }
         m_wndToolTip.Activate(FALSE);
-        m_wndToolTip.UpdateTipText(BuildTooltipText(m_nHoverIndex), this, kToolId);
-        m_nTipIndex = m_nHoverIndex;
+        // A value that cannot be read has no text to tell.
+        m_wndToolTip.UpdateTipText(IsValueReadable(m_hover.nIndex) ? BuildTooltipText64(m_hover.nIndex) : CString(), this, kToolId);
+        m_hover.nTipIndex = m_hover.nIndex;
         return;
     }
     m_wndToolTip.UpdateTipText("", this, kToolId);
     m_wndToolTip.Activate(FALSE);
-    m_nTipIndex = -1;
+    m_hover.nTipIndex = -1;
 }

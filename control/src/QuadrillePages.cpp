@@ -2,6 +2,7 @@
 #include "QuadrillePages.h"
 
 #include "core/Layout.h"
+#include "core/ValueFormat.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,7 +17,8 @@ void TextAt(CDC& dc, int x, int y, const CString& strText, int cw)
 }
 }  // namespace
 
-void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const CString& strTitle, int nFirst, int nLast)
+void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const CString& strTitle, LONGLONG nFirst,
+                             LONGLONG nLast)
 {
     m_pGrid = &grid;
     m_strTitle = strTitle;
@@ -37,10 +39,10 @@ void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const C
     const int rh = std::max(1, qcore::RowHeight(tm.tmHeight));
     m_nWidth = dcPrinter.GetDeviceCaps(HORZRES);
     const qcore::Rect rcArea = { 0, 0, m_nWidth, dcPrinter.GetDeviceCaps(VERTRES) };
-    m_layout = qcore::LayoutPages(rcArea, grid.GridFormat(), cw, rh, nFirst, std::min(nLast, grid.GetValueCount() - 1));
+    m_layout = qcore::LayoutPages(rcArea, grid.GridFormat(), cw, rh, nFirst, std::min(nLast, grid.GetValueCount64() - 1));
 }
 
-void CQuadrillePages::DrawPage(CDC& dc, int nPage) const
+void CQuadrillePages::DrawPage(CDC& dc, LONGLONG nPage) const
 {
     if (!m_pGrid || nPage < 1 || nPage > GetPageCount())
         return;
@@ -58,11 +60,11 @@ void CQuadrillePages::DrawPage(CDC& dc, int nPage) const
     DrawRows(dc, m_layout.PageFirst(nPage), m_layout.PageEnd(nPage));
 }
 
-void CQuadrillePages::DrawHeader(CDC& dc, int nPage) const
+void CQuadrillePages::DrawHeader(CDC& dc, LONGLONG nPage) const
 {
     const int rh = m_layout.g.nRowHeight, cw = m_layout.g.nCharWidth;
     CString strPage;
-    strPage.Format("Page %d of %d", nPage, GetPageCount());
+    strPage.Format("Page %lld of %lld", nPage, GetPageCount());
     dc.SetTextColor(m_pGrid->GetColor(QCC_CONST_FG));
     CRect rcPage(0, 0, m_nWidth, rh);
     dc.DrawText(strPage, &rcPage, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
@@ -91,33 +93,44 @@ void CQuadrillePages::DrawNames(CDC& dc) const
     }
 }
 
-void CQuadrillePages::DrawRows(CDC& dc, int nFirst, int nEnd) const
+void CQuadrillePages::DrawRows(CDC& dc, LONGLONG nFirst, LONGLONG nEnd) const
 {
     const CQuadrilleCtrl& grid = *m_pGrid;
     const DWORD dwStyle = grid.GetGridStyle();
     const int cw = m_layout.g.nCharWidth, rh = m_layout.g.nRowHeight, vpr = m_layout.g.nValuesPerRow;
     const qcore::GridFormat fmt = grid.GridFormat();
-    const int nRows = (nEnd - nFirst + vpr - 1) / vpr;
+    const int nBytes = (dwStyle & QCS_WORD_DATA) ? 2 : 1;
+    const int nRows = static_cast<int>((nEnd - nFirst + vpr - 1) / vpr);
     const int nBottom = m_layout.nRowsTop + nRows * rh;
+    // The page's values, read once; what could not be read prints as the screen shows it.
+    qcore::ByteWindow window;
+    grid.ReadValues(window, nFirst, nEnd - nFirst);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         const qcore::Rect& rcField = m_layout.g.rcField[f];
         if (!(dwStyle & FieldBit(f)) || rcField.IsEmpty())
             continue;
         // Cells overlap by their framing blanks, as on the screen.
         const int nStep = f == QCF_ASCII ? cw + 1 : (fmt.digits[f] + 1) * cw;
+        const CString strUnreadable(qcore::UnreadableCellText(fmt.digits[f]));
         int y = m_layout.nRowsTop;
-        for (int nRow = nFirst; nRow < nEnd; nRow += vpr, y += rh) {
+        for (LONGLONG nRow = nFirst; nRow < nEnd; nRow += vpr, y += rh) {
             if (f == QCF_ADDRESS) {
                 dc.SetTextColor(grid.GetColor(QCC_ADDRESS_FG));
-                TextAt(dc, rcField.left, y, grid.GetCellText(QCF_ADDRESS, grid.GetOffsetAddress() + nRow), cw);
+                TextAt(dc, rcField.left, y, grid.GetAddressText(nRow), cw);
                 continue;
             }
-            const int nRowEnd = std::min(nEnd, nRow + vpr);
-            for (int i = nRow; i < nRowEnd; ++i) {
-                const int nValue = grid.GetValue(i, TRUE);
-                const bool bChanged = nValue != grid.GetValue(i, FALSE);
+            const LONGLONG nRowEnd = std::min(nEnd, nRow + vpr);
+            for (LONGLONG i = nRow; i < nRowEnd; ++i) {
+                const std::int64_t nStart = qcore::ValueStart(dwStyle, i);
+                const int x = rcField.left + static_cast<int>(i - nRow) * nStep;
+                if (!window.IsReadable(nStart, nBytes)) {
+                    dc.SetTextColor(grid.GetColor(QCC_ERROR_BG));
+                    TextAt(dc, x, y, strUnreadable, cw);
+                    continue;
+                }
+                const bool bChanged = window.IsChanged(nStart, nBytes);
                 dc.SetTextColor(grid.GetColor(bChanged ? QCC_CHANGED_FG : QCC_CONST_FG));
-                TextAt(dc, rcField.left + (i - nRow) * nStep, y, grid.GetCellText(f, nValue), cw);
+                TextAt(dc, x, y, grid.GetCellText(f, qcore::GetValue(window.Data(), dwStyle, i, QCO_BY_STYLE, 0)), cw);
             }
         }
         if (dwStyle & QCS_SEPARATORS) {

@@ -36,13 +36,15 @@ BOOL CQuadrilleCtrl::OnEraseBkgnd(CDC*)
 void CQuadrilleCtrl::OnPaint()
 {
     CPaintDC dc(this);
-    if (m_nSelFirst >= m_nValueCount)
-        m_nSelFirst = m_nSelLast = 0;
+    if (m_caret.nSelFirst >= m_data.nValueCount)
+        m_caret.nSelFirst = m_caret.nSelLast = 0;
     const BOOL bDisabled = (GetStyle() & WS_DISABLED) != 0;
     if (bDisabled)
         CancelEdit();
-    if (!m_wndScrollBar.m_hWnd)
+    if (!m_wndScrollBar.m_hWnd) {
         m_wndScrollBar.Create(kScrollBarStyle, CRect(0, 0, 100, 100), this, kScrollBarId);
+        m_thumb = ThumbState();
+    }
     m_wndScrollBar.EnableWindow(!bDisabled);
 
     CRect rcClient;
@@ -56,16 +58,17 @@ void CQuadrilleCtrl::OnPaint()
     CDC& dcOff = bCanvas ? m_pCanvas->DC() : static_cast<CDC&>(dc);
     {
         CDCState state(dcOff);
-        dcOff.FillSolidRect(rcPaint, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
+        dcOff.FillSolidRect(rcPaint, bDisabled ? m_look.crDisabledBack : m_look.crColors[QCC_DATA_BG]);
         CDCSelection font(dcOff, m_font.m_hObject);
         dcOff.SetBkMode(TRANSPARENT);
-        dcOff.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+        dcOff.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
 
         MeasureFont(dcOff);
         TextPitch pitch = MeasurePitch(dcOff);
         pitch.bGlyphs = bCanvas && !pitch.bByCell && m_nTextPathLimit == 0 && HasPlainTextColors(bDisabled) &&
                         m_pCanvas->UseGlyphs(pitch.nAdvance, m_geometry.nRowHeight);
         const CRect rcNames = LayoutGrid(rcClient);
+        LoadShownRows(rcPaint);
         const CRect rcBar = FromCore(m_geometry.rcBar);
         CRect rcShown;
         if (rcShown.IntersectRect(&rcBar, &rcPaint))
@@ -81,7 +84,7 @@ void CQuadrilleCtrl::OnPaint()
         }
         PaintScrollBar(dc);
         DrawTrackRect(TRUE, &dcOff);
-        if (m_bFocused) {
+        if (m_caret.bFocused) {
             dcOff.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
             dcOff.SetBkColor(::GetSysColor(COLOR_WINDOW));
             dcOff.DrawFocusRect(rcFocus);
@@ -107,23 +110,38 @@ void CQuadrilleCtrl::InvalidateBar()
     InvalidateRect(&rcBar, FALSE);
 }
 
-void CQuadrilleCtrl::ScrollView(int nOldTop)
+void CQuadrilleCtrl::LoadShownRows(const CRect& rcPaint)
+{
+    // Only the rows this paint draws are read: a scroll paints the rows that came in.
+    const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
+    if (R <= 0 || rh <= 0) {
+        m_window.Load(*m_data.pSource, 0, 0, 1);
+        return;
+    }
+    const int nRowsTop = m_geometry.rcValueArea.top + rh / 4;
+    const int nFirstRow = std::max(static_cast<int>(rcPaint.top) - nRowsTop, 0) / rh;
+    const int nEndRow = (std::max(static_cast<int>(rcPaint.bottom) - nRowsTop, 0) + rh - 1) / rh;
+    ReadValues(m_window, m_caret.nTopIndex + static_cast<std::int64_t>(nFirstRow) * R,
+               static_cast<std::int64_t>(std::max(nEndRow - nFirstRow, 0)) * R);
+}
+
+void CQuadrilleCtrl::ScrollView(std::int64_t nOldTop)
 {
     const int R = m_geometry.nValuesPerRow, rh = m_geometry.nRowHeight;
     const int nRows = qcore::WholeRows(m_geometry);
-    const int nMoved = R > 0 ? (m_nTopIndex - nOldTop) / R : 0;
+    const std::int64_t nMoved = R > 0 ? (m_caret.nTopIndex - nOldTop) / R : 0;
     if (!m_hWnd || nRows <= 0 || rh <= 0 || nMoved == 0 || nMoved >= nRows || -nMoved >= nRows ||
-        (m_nTopIndex - nOldTop) % R != 0) {
+        (m_caret.nTopIndex - nOldTop) % R != 0) {
         Redraw();
         return;
     }
     // The frame is where the pointer is, not on the rows: it goes before they move, and so
     // does anything else waiting to be painted, as the screen shows it still.
-    const int nNewTop = m_nTopIndex;
-    m_nTopIndex = nOldTop;
+    const std::int64_t nNewTop = m_caret.nTopIndex;
+    m_caret.nTopIndex = nOldTop;
     DrawTrackRect(FALSE, nullptr);
     UpdateWindow();
-    m_nTopIndex = nNewTop;
+    m_caret.nTopIndex = nNewTop;
     // The rows, up to the scroll bar. The client's first column and last line stay where they
     // are: they hold the focus frame's dotted edges, and they are background in any row.
     CRect rcClient;
@@ -132,18 +150,18 @@ void CQuadrilleCtrl::ScrollView(int nOldTop)
     rcRows.left += 1;
     rcRows.right -= ::GetSystemMetrics(SM_CXVSCROLL);
     rcRows.bottom = std::min(rcRows.bottom, rcClient.bottom - 1);
-    ScrollWindowEx(0, -nMoved * rh, &rcRows, &rcRows, SW_INVALIDATE);
+    ScrollWindowEx(0, -static_cast<int>(nMoved) * rh, &rcRows, &rcRows, SW_INVALIDATE);
 }
 
-void CQuadrilleCtrl::InvalidateRows(int nFirst, int nLast)
+void CQuadrilleCtrl::InvalidateRows(std::int64_t nFirst, std::int64_t nLast)
 {
     const int R = m_geometry.nValuesPerRow;
     const int nRows = qcore::WholeRows(m_geometry);
-    if (!m_hWnd || R <= 0 || nRows <= 0)
+    if (!m_hWnd || R <= 0 || nRows <= 0 || nLast < m_caret.nTopIndex)
         return;
-    const long long nFirstRow = std::max<long long>(0, (static_cast<long long>(nFirst) - m_nTopIndex) / R);
-    const long long nLastRow = std::min<long long>(nRows - 1, (static_cast<long long>(nLast) - m_nTopIndex) / R);
-    if (nLast < m_nTopIndex || nFirstRow > nLastRow)
+    const std::int64_t nFirstRow = std::max<std::int64_t>(0, (nFirst - m_caret.nTopIndex) / R);
+    const std::int64_t nLastRow = std::min<std::int64_t>(nRows - 1, (nLast - m_caret.nTopIndex) / R);
+    if (nFirstRow > nLastRow)
         return;
     const CRect rc = RowBand(static_cast<int>(nFirstRow), static_cast<int>(nLastRow + 1));
     InvalidateRect(&rc, FALSE);
@@ -153,18 +171,24 @@ bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
 {
     // A palette index or an invalid colour is left to the system to resolve.
     auto plain = [](COLORREF cr) { return (cr >> 24) == 0; };
-    return bDisabled ? plain(m_crDisabledText) : plain(m_crColors[QCC_CONST_FG]) && plain(m_crColors[QCC_CHANGED_FG]);
+    return bDisabled ? plain(m_look.crDisabledText) : plain(m_look.crColors[QCC_CONST_FG]) && plain(m_look.crColors[QCC_CHANGED_FG]);
 }
 
 void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
 {
-    // The scroll bar is drawn again only when what it shows changes: the thumb's place or size,
-    // or an arrow's state. Most steps through a large block move the thumb by less than a pixel.
+    // The scroll bar is told only what changed, and drawn again only when what it shows
+    // changes: the thumb's place or size, or an arrow's state. Most steps through a large
+    // block move the thumb by less than a pixel.
+    if (nMax == m_thumb.nMax && nPos == m_thumb.nPos)
+        return;
     SCROLLBARINFO before = {}, after = {};
     before.cbSize = after.cbSize = sizeof(SCROLLBARINFO);
     const BOOL bBefore = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &before);
-    m_wndScrollBar.SetScrollRange(0, nMax, FALSE);
+    if (nMax != m_thumb.nMax)
+        m_wndScrollBar.SetScrollRange(0, nMax, FALSE);
     m_wndScrollBar.SetScrollPos(nPos, FALSE);
+    m_thumb.nMax = nMax;
+    m_thumb.nPos = nPos;
     const BOOL bAfter = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &after);
     if (!bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop || before.xyThumbBottom != after.xyThumbBottom ||
         std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0)
@@ -174,13 +198,20 @@ void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
 {
     const qcore::ScrollLayout s =
-        qcore::LayoutScrollBar(m_geometry, m_nValueCount, m_nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
-    SetThumb(s.nMax, s.nPos);
-    m_wndScrollBar.ShowScrollBar(s.bShow);
+        qcore::LayoutScrollBar(m_geometry, m_data.nValueCount, m_caret.nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
+    m_scrollMap = s.map;
+    SetThumb(s.map.nMax, s.nPos);
     const CRect rcBar = FromCore(s.rcScrollBar);
-    m_wndScrollBar.MoveWindow(rcBar, TRUE);
+    if (s.bShow != m_thumb.bShow) {
+        m_wndScrollBar.ShowScrollBar(s.bShow);
+        m_thumb.bShow = s.bShow;
+    }
+    if (rcBar != m_thumb.rcBar) {
+        m_wndScrollBar.MoveWindow(rcBar, TRUE);
+        m_thumb.rcBar = rcBar;
+    }
     // The final copy must leave the scroll bar's own pixels alone.
-    if (s.bShow && m_nValueCount > 0) {
+    if (s.bShow && m_data.nValueCount > 0) {
         CRgn rgn;
         rgn.CreateRectRgnIndirect(rcBar);
         dc.SelectClipRgn(&rgn, RGN_DIFF);
@@ -193,14 +224,15 @@ int CQuadrilleCtrl::PaintControlBar(CDC& dc, const CRect& rcBar, BOOL bDisabled)
         return rcBar.top;
     dc.FillSolidRect(rcBar, ::GetSysColor(COLOR_BTNFACE));
     dc.Draw3dRect(rcBar, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    DrawBarItems(dc, GetCurrentIndex(), bDisabled, true);
+    DrawBarItems(dc, GetCurrentIndex64(), bDisabled, true);
     return rcBar.bottom;
 }
 
-void CQuadrilleCtrl::DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLabels)
+void CQuadrilleCtrl::DrawBarItems(CDC& dc, std::int64_t nIndex, BOOL bDisabled, bool bLabels)
 {
     const int cw = m_geometry.nCharWidth;
-    const int nValue = GetValue(nIndex, TRUE, QCO_BY_STYLE, 0);
+    const int nValue = GetValue64(nIndex, TRUE, QCO_BY_STYLE, 0);
+    const bool bReadable = m_data.nValueCount == 0 || IsValueReadable(nIndex);
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         const CRect rcItem = FromCore(m_geometry.rcBarItem[f]);
         if (!(m_dwGridStyle & BarBit(f)) || rcItem.IsRectEmpty())
@@ -209,7 +241,10 @@ void CQuadrilleCtrl::DrawBarItems(CDC& dc, int nIndex, BOOL bDisabled, bool bLab
             const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
             dc.TextOut(rcItem.left - strLabel.GetLength() * cw, rcItem.top, strLabel);
         }
-        DrawCell(dc, f, rcItem, f == QCF_ADDRESS ? m_nOffsetAddress + nIndex : nValue, TRUE, FALSE, bDisabled);
+        if (f == QCF_ADDRESS)
+            DrawCell(dc, f, rcItem, GetAddressText(nIndex), TRUE, FALSE, bDisabled, false);
+        else
+            DrawCell(dc, f, rcItem, bReadable ? GetCellText(f, nValue) : UnreadableText(f), TRUE, FALSE, bDisabled, !bReadable);
     }
 }
 
@@ -217,10 +252,10 @@ int CQuadrilleCtrl::PaintFieldNames(CDC& dc, const CRect& rcNames, BOOL bDisable
 {
     if (!(m_dwGridStyle & QCS_FIELD_NAMES))
         return rcNames.top;
-    dc.FillSolidRect(rcNames, bDisabled ? m_crDisabledBack : m_crColors[QCC_DATA_BG]);
+    dc.FillSolidRect(rcNames, bDisabled ? m_look.crDisabledBack : m_look.crColors[QCC_DATA_BG]);
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
     CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_FIELD_NAME_FG]);
+    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_FIELD_NAME_FG]);
     dc.SelectObject(&pen);
     dc.MoveTo(rcNames.left, rcNames.bottom - 1);
     dc.LineTo(rcNames.right, rcNames.bottom - 1);
@@ -260,7 +295,7 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     const bool bAddress = nField == QCF_ADDRESS;
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
     CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
+    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
     dc.SelectObject(&pen);
     if (m_dwGridStyle & QCS_SEPARATORS) {
         dc.MoveTo(rcColumn.right, rcColumn.top);
@@ -269,54 +304,61 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight;
     const int nStep = nField == QCF_ASCII ? 2 * cw : cw;  // cells overlap by their framing blanks
     const int nBottom = rcColumn.bottom - rh;
+    const int nBytes = ValueBytes();
     const CellShape shape = ShapeOf(nField);
-    // A row's glyphs by colour (constant, changed): each character and where it goes.
-    std::string runs[2];
-    std::vector<int> places[2];
+    // A row's glyphs by colour (constant, changed, unreadable): each character and where it goes.
+    constexpr int kConstant = 0, kChanged = 1, kUnreadable = 2, kRuns = 3;
+    static constexpr int kRunColor[kRuns] = { QCC_CONST_FG, QCC_CHANGED_FG, QCC_ERROR_FG };
+    std::string runs[kRuns];
+    std::vector<int> places[kRuns];
     std::vector<INT> advances;
-    int i = m_nTopIndex;
-    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_nValueCount && nRowTop <= nBottom; nRowTop += rh) {
+    const qcore::ByteSpan data = m_window.Data();
+    std::int64_t i = m_caret.nTopIndex;
+    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
         if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
             i += m_geometry.nValuesPerRow;  // a row the paint does not show
             continue;
         }
         if (bAddress) {
             // One address a row: that of the row's first value.
-            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), m_nOffsetAddress + i,
-                     FALSE, FALSE, bDisabled);
+            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), GetAddressText(i), FALSE,
+                     FALSE, bDisabled, false);
             i += m_geometry.nValuesPerRow;
             continue;
         }
         int x = rcColumn.left;
-        for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_nValueCount; ++nColumn, ++i) {
-            const int nValue = GetValue(i, TRUE, QCO_BY_STYLE, 0);
-            const bool bChanged = !bDisabled && nValue != GetValue(i, FALSE, QCO_BY_STYLE, 0);
+        for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_data.nValueCount; ++nColumn, ++i) {
+            const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, i);
+            const bool bUnreadable = !m_window.IsReadable(nStart, nBytes);
+            const bool bChanged = !bDisabled && !bUnreadable && m_window.IsChanged(nStart, nBytes);
+            const CString strText = bUnreadable ? UnreadableText(nField)
+                                                : GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0));
             if (pitch.bByCell) {
                 if (!bDisabled)
-                    dc.SetTextColor(m_crColors[bChanged ? QCC_CHANGED_FG : QCC_CONST_FG]);
-                x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), nValue, FALSE, IsSelected(i),
-                             bDisabled) - nStep;
+                    dc.SetTextColor(m_look.crColors[bChanged ? QCC_CHANGED_FG : QCC_CONST_FG]);
+                x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), strText, FALSE,
+                             IsSelected64(i), bDisabled, bUnreadable) - nStep;
                 continue;
             }
-            const CString strText = GetCellText(nField, nValue);
             const int nLength = strText.GetLength();
             const int nRight = x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
-            if (!bDisabled && IsSelected(i))
-                dc.FillSolidRect(MarkRect(shape, x, nRight, nRowTop), m_crColors[QCC_CARET_BG]);
+            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
+            if (!bDisabled && (bUnreadable || IsSelected64(i)))
+                dc.FillSolidRect(MarkRect(shape, x, nRight, nRowTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
             for (int n = 0; n < nLength; ++n) {
                 if (strText[n] == ' ')
                     continue;  // a blank draws nothing on a transparent background
-                runs[bChanged].push_back(strText[n]);
-                places[bChanged].push_back(x + n * pitch.nAdvance);
+                runs[nRun].push_back(strText[n]);
+                places[nRun].push_back(x + n * pitch.nAdvance);
             }
             x = nRight - nStep;
         }
         if (pitch.bGlyphs)
             ::GdiFlush();  // the marks first
-        for (int nRun = 0; nRun < 2; ++nRun) {
+        for (int nRun = 0; nRun < kRuns; ++nRun) {
             if (runs[nRun].empty())
                 continue;
-            const COLORREF cr = bDisabled ? m_crDisabledText : m_crColors[nRun ? QCC_CHANGED_FG : QCC_CONST_FG];
+            const COLORREF cr = bDisabled ? m_look.crDisabledText : m_look.crColors[kRunColor[nRun]];
             if (pitch.bGlyphs) {
                 for (size_t n = 0; n < runs[nRun].size(); ++n)
                     m_pCanvas->DrawGlyph(static_cast<unsigned char>(runs[nRun][n]), places[nRun][n], nRowTop, cr);
@@ -329,7 +371,7 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
                 advances[n] = places[nRun][n + 1] - places[nRun][n];
             advances.back() = pitch.nAdvance;
             if (!bDisabled)
-                dc.SetTextColor(m_crColors[nRun ? QCC_CHANGED_FG : QCC_CONST_FG]);
+                dc.SetTextColor(cr);
             dc.ExtTextOut(places[nRun].front(), nRowTop, 0, nullptr, runs[nRun].data(),
                           static_cast<UINT>(runs[nRun].size()), advances.data());
             runs[nRun].clear();
@@ -354,51 +396,56 @@ CRect CQuadrilleCtrl::MarkRect(const CellShape& shape, int nLeft, int nRight, in
     return CRect(nLeft + shape.nMarkLeft, nTop + 1, nRight - shape.nMarkRight, nTop + m_geometry.nRowHeight - 1);
 }
 
-int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, int nValue, BOOL bFill, BOOL bSelected,
-                             BOOL bDisabled)
+int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
+                             BOOL bDisabled, bool bUnreadable)
 {
-    const CString strText = GetCellText(nField, nValue);
     const CellShape shape = ShapeOf(nField);
     const int nRight = rect.left + dc.GetTextExtent(strText).cx + shape.nExtra;
     if (!bDisabled) {
         if (bFill)
-            dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_crColors[QCC_DATA_BG]);
-        if (bSelected)
-            dc.FillSolidRect(MarkRect(shape, rect.left, nRight, rect.top), m_crColors[QCC_CARET_BG]);
+            dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_look.crColors[QCC_DATA_BG]);
+        if (bSelected || bUnreadable)
+            dc.FillSolidRect(MarkRect(shape, rect.left, nRight, rect.top),
+                             m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
     }
+    // A cell that could not be read says so in the error colours, whatever else it is.
+    const COLORREF crText = dc.GetTextColor();
+    if (bUnreadable && !bDisabled)
+        dc.SetTextColor(m_look.crColors[QCC_ERROR_FG]);
     dc.TextOut(rect.left, rect.top, strText);
+    dc.SetTextColor(crText);
     return nRight;
 }
 
 void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
 {
-    if (m_rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
+    if (m_hover.rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
     if (!bDraw) {
         // What the frame covered is painted again: in the character field it crosses the
         // neighbouring characters.
         if (m_hWnd)
-            InvalidateRect(&m_rcTrack, FALSE);
-        m_rcTrack.SetRectEmpty();
+            InvalidateRect(&m_hover.rcTrack, FALSE);
+        m_hover.rcTrack.SetRectEmpty();
         return;
     }
     CGivenOrClientDC given(pDC, this);
     CDC& dc = given;
-    const COLORREF cr = m_crColors[QCC_TRACK_RECT];
-    dc.Draw3dRect(m_rcTrack, cr, cr);
+    const COLORREF cr = m_look.crColors[QCC_TRACK_RECT];
+    dc.Draw3dRect(m_hover.rcTrack, cr, cr);
 }
 
-void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, int nIndex)
+void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, LONGLONG nIndex)
 {
     // While an editor sits on a bar item, the bar keeps showing what is being edited.
-    const bool bBarEditing = m_pEdit && IsBarPart(m_nEditPart);
+    const bool bBarEditing = m_edit.pEdit && IsBarPart(m_edit.nPart);
     if ((!pDC && !m_hWnd) || (nIndex == -1 && bBarEditing))
         return;
     CGivenOrClientDC given(pDC, this);
     CDC& dc = given;
     CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_crDisabledText : m_crColors[QCC_CONST_FG]);
+    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
     dc.SelectObject(&m_font);
     dc.SetBkMode(TRANSPARENT);
-    DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex() : nIndex, bDisabled, false);
+    DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex64() : nIndex, bDisabled, false);
 }

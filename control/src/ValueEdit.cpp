@@ -2,6 +2,8 @@
 
 #include "core/EditRules.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CValueEdit, CEdit)
     ON_WM_CHAR()
     ON_WM_KEYDOWN()
@@ -24,17 +26,32 @@ BOOL CValueEdit::PreCreateWindow(CREATESTRUCT& cs)
 
 void CValueEdit::SetEditValue(UINT nValue, int nBase, int nRangeKind, UINT nLow, UINT nHigh)
 {
+    const qcore::EditBounds current = { static_cast<std::uint32_t>(m_nLow), static_cast<std::uint32_t>(m_nHigh) };
+    const qcore::EditBounds bounds = qcore::EditRange(nRangeKind, nLow, nHigh, current);
+    m_bWide = false;
+    ShowValue(nValue, nBase, bounds.nLow, bounds.nHigh);
+}
+
+void CValueEdit::SetEditValue64(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLONG nHigh)
+{
+    m_bWide = true;
+    ShowValue(nValue, nBase, std::min(nLow, nHigh), std::max(nLow, nHigh));
+}
+
+void CValueEdit::ShowValue(ULONGLONG nValue, int nBase, ULONGLONG nLow, ULONGLONG nHigh)
+{
     m_nBase = nBase;
-    const qcore::EditBounds bounds = qcore::EditRange(nRangeKind, nLow, nHigh, { m_nLow, m_nHigh });
-    m_nLow = bounds.nLow;
-    m_nHigh = bounds.nHigh;
+    m_nLow = nLow;
+    m_nHigh = nHigh;
     m_nValue = nValue >= m_nLow && nValue <= m_nHigh ? nValue : m_nLow;
     m_nMaxChars = qcore::EditMaxChars(m_nHigh, nBase);
     if (m_hWnd && nBase == QEB_HEX)
         ModifyStyle(0, ES_UPPERCASE);
     else if (m_hWnd && nBase == QEB_ASCII)
         ModifyStyle(ES_UPPERCASE, 0);
-    m_strText = m_strInitial = CString(qcore::EditText(m_nValue, nBase, m_nMaxChars));
+    const std::string strText = m_bWide ? qcore::EditText64(m_nValue, nBase, m_nMaxChars)
+                                        : qcore::EditText(static_cast<std::uint32_t>(m_nValue), nBase, m_nMaxChars);
+    m_strText = m_strInitial = CString(strText);
     if (m_hWnd)
         SetWindowText(m_strInitial);
 }
@@ -46,9 +63,16 @@ UINT CValueEdit::GetEditValue()
     return qcore::ParseEditText(m_strText.str(), m_nBase);
 }
 
+ULONGLONG CValueEdit::GetEditValue64()
+{
+    if (m_hWnd)
+        GetWindowText(m_strText);
+    return m_bWide ? qcore::ParseEditText64(m_strText.str(), m_nBase) : qcore::ParseEditText(m_strText.str(), m_nBase);
+}
+
 BOOL CValueEdit::IsValueInRange()
 {
-    const UINT nValue = GetEditValue();
+    const ULONGLONG nValue = GetEditValue64();
     return m_nLow <= nValue && nValue <= m_nHigh;
 }
 
@@ -116,9 +140,7 @@ void CValueEdit::OnChar(UINT nChar, UINT, UINT)
     if (nChar >= 32) {
         int nStart = 0, nEnd = 0;
         GetSel(nStart, nEnd);
-        if (qcore::EditTextLength(m_strText.str(), m_nBase) >= m_nMaxChars && nStart == nEnd)
-            return;
-        if (!qcore::EditAcceptsChar(static_cast<char>(nChar), m_nBase))
+        if (!qcore::EditAcceptsTyped(m_strText.str(), nStart, nEnd, static_cast<char>(nChar), m_nBase, m_nMaxChars))
             return;
     }
     Default();

@@ -95,6 +95,8 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     case shareDenyNone: dwShare = FILE_SHARE_READ | FILE_SHARE_WRITE; break;
     default: break;
     }
+    if (nOpenFlags & shareAllowDelete)
+        dwShare |= FILE_SHARE_DELETE;
     DWORD dwCreate = OPEN_EXISTING;
     if (nOpenFlags & modeCreate)
         dwCreate = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;

@@ -26,9 +26,9 @@ TEST_F(ControlTest, ColorsByIndex)
     }
 
     m_pCtrl->SetSpecialChar('.', FALSE);
-    EXPECT_EQ(m_pCtrl->m_chSpecial, '.');
+    EXPECT_EQ(m_pCtrl->m_look.chSpecial, '.');
     m_pCtrl->SetSpecialChar(0, FALSE);
-    EXPECT_EQ(m_pCtrl->m_chSpecial, 0);
+    EXPECT_EQ(m_pCtrl->m_look.chSpecial, 0);
 }
 
 TEST_F(ControlTest, FontsFromAttributesLogFontsAndOtherFonts)
@@ -83,7 +83,7 @@ TEST_F(ControlTest, InitControlReleasesTheEditorAndTheMenu)
     m_pCtrl->GetClientRect(&rcClient);
     m_pCtrl->LayoutGrid(rcClient);
     ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
-    HMENU hMenu = m_pCtrl->m_hContextMenu;
+    HMENU hMenu = m_pCtrl->m_contextMenu.m_hMenu;
     m_pCtrl->BeginEdit(3, QCH_HEX);
     HWND hEdit = m_pCtrl->EditorWindow();
     ASSERT_NE(hEdit, nullptr);
@@ -91,27 +91,27 @@ TEST_F(ControlTest, InitControlReleasesTheEditorAndTheMenu)
     EXPECT_FALSE(::IsWindow(hEdit));
     EXPECT_FALSE(::IsMenu(hMenu));
     EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_hContextMenu, nullptr);
+    EXPECT_EQ(m_pCtrl->m_contextMenu.m_hMenu, nullptr);
 }
 
 TEST_F(ControlTest, ContextMenuLoadsReplacesAndReleases)
 {
     EXPECT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
-    HMENU hFirst = m_pCtrl->m_hContextMenu;
+    HMENU hFirst = m_pCtrl->m_contextMenu.m_hMenu;
     ASSERT_NE(hFirst, nullptr);
     EXPECT_NE(::GetSubMenu(hFirst, 0), nullptr);
 
     // Only the low 16 bits name the resource.
     EXPECT_TRUE(m_pCtrl->SetContextMenu(0x10000 | IDR_EMPTY_MENU, TRUE));
-    EXPECT_NE(m_pCtrl->m_hContextMenu, nullptr);
+    EXPECT_NE(m_pCtrl->m_contextMenu.m_hMenu, nullptr);
     EXPECT_FALSE(::IsMenu(hFirst));  // the menu held before was destroyed
 
     EXPECT_FALSE(m_pCtrl->SetContextMenu(999, FALSE));
-    EXPECT_EQ(m_pCtrl->m_hContextMenu, nullptr);
+    EXPECT_EQ(m_pCtrl->m_contextMenu.m_hMenu, nullptr);
 
     EXPECT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
     EXPECT_TRUE(m_pCtrl->SetContextMenu(0, FALSE));
-    EXPECT_EQ(m_pCtrl->m_hContextMenu, nullptr);
+    EXPECT_EQ(m_pCtrl->m_contextMenu.m_hMenu, nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ std::vector<Notice> CNotifyHost::NoticesOf(UINT nCode) const
 BOOL CNotifyHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader->code >= QCN_VALUE_CHANGED64 && pHeader->code <= QCN_SELECTION_MADE64) {
+        if (pHeader->code == QCN_CONTEXT_MENU64) {
+            const auto* pMenu = reinterpret_cast<const NMQUADRILLEMENU64*>(lParam);
+            m_wide.push_back({ pHeader->code, pMenu->nIndex, pMenu->nPart, 0 });
+        } else {
+            const auto* pWide = reinterpret_cast<const NMQUADRILLE64*>(lParam);
+            m_wide.push_back({ pHeader->code, pWide->nIndex, pWide->nLast, pWide->nValue });
+        }
+        if (m_onNotify)
+            m_onNotify(pHeader);
+        return CTestFrame::OnNotify(wParam, lParam, pResult);
+    }
     const auto* pRecord = reinterpret_cast<const NMQUADRILLE*>(lParam);
     Entry entry = { { pHeader->code, pRecord->nIndex, pRecord->nValue }, pHeader->hwndFrom, pHeader->idFrom, wParam };
     if (pHeader->code == QCN_CONTEXT_MENU) {
@@ -45,15 +57,6 @@ void PressKey(HWND hWnd, UINT nVirtKey)
 {
     ::PostMessageA(hWnd, WM_KEYDOWN, nVirtKey, 1);
     testing_support::Pump();
-}
-
-void SetModifiers(bool bCtrl, bool bShift)
-{
-    BYTE keys[256];
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
-    keys[VK_SHIFT] = bShift ? 0x80 : 0;
-    ::SetKeyboardState(keys);
 }
 
 void ControlTest::ShowAndPaint()

@@ -23,8 +23,7 @@ constexpr UINT IDC_OFFSET = 1032;
 // Input as the message loop delivers it: posted, then pumped through PreTranslateMessage.
 void TypeText(HWND hWnd, const char* pszText);
 void PressKey(HWND hWnd, UINT nVirtKey);
-// Ctrl and Shift as GetKeyState reports them while keys are posted.
-void SetModifiers(bool bCtrl, bool bShift);
+using testing_support::SetModifiers;
 
 // Every WM_NOTIFY the host receives, with the header checked against the sender.
 class CNotifyHost : public testing_support::CTestFrame {
@@ -36,6 +35,18 @@ public:
         WPARAM wParam;
     };
     std::vector<Entry> m_entries;
+    // The 64-bit notices a host's source gets, in order, apart from the int ones.
+    struct WideNotice {
+        UINT nCode;
+        LONGLONG nIndex;
+        LONGLONG nLast;  // the record's nLast, or the menu's part
+        UINT nValue;
+        bool operator==(const WideNotice& o) const
+        {
+            return nCode == o.nCode && nIndex == o.nIndex && nLast == o.nLast && nValue == o.nValue;
+        }
+    };
+    std::vector<WideNotice> m_wide;
     // The same notifications and commands as messages: sent or posted, with their parameters.
     testing_support::CMessageSequence m_sequence;
     // Runs inside the notification, as a host's handler would.
@@ -47,6 +58,7 @@ public:
     void Clear()
     {
         m_entries.clear();
+        m_wide.clear();
         m_sequence.Flush();
     }
 
@@ -66,32 +78,19 @@ protected:
 class CProbeCtrl : public CQuadrilleCtrl {
 public:
     using CQuadrilleCtrl::m_nTextPathLimit;
-    using CQuadrilleCtrl::m_bDragSelecting;
-    using CQuadrilleCtrl::m_chSpecial;
-    using CQuadrilleCtrl::m_crDisabledBack;
-    using CQuadrilleCtrl::m_crDisabledText;
+    using CQuadrilleCtrl::m_data;
+    using CQuadrilleCtrl::m_caret;
+    using CQuadrilleCtrl::m_hover;
+    using CQuadrilleCtrl::m_edit;
+    using CQuadrilleCtrl::m_look;
+    using CQuadrilleCtrl::m_block;
+    using CQuadrilleCtrl::m_contextMenu;
     using CQuadrilleCtrl::m_font;
-    using CQuadrilleCtrl::m_hContextMenu;
     using CQuadrilleCtrl::m_hNotifyWnd;
-    using CQuadrilleCtrl::m_nByteCount;
-    using CQuadrilleCtrl::m_nEditIndex;
-    using CQuadrilleCtrl::m_nEditPart;
-    using CQuadrilleCtrl::m_nFieldDigits;
-    using CQuadrilleCtrl::m_nHoverIndex;
-    using CQuadrilleCtrl::m_nHoverPart;
-    using CQuadrilleCtrl::m_nSelAnchor;
-    using CQuadrilleCtrl::m_nTipIndex;
-    using CQuadrilleCtrl::m_nValueCount;
-    using CQuadrilleCtrl::m_pData;
-    using CQuadrilleCtrl::m_pEdit;
-    using CQuadrilleCtrl::m_pReference;
-    using CQuadrilleCtrl::m_rcTrack;
     using CQuadrilleCtrl::LayoutGrid;
     using CQuadrilleCtrl::MeasureFont;
     using CQuadrilleCtrl::MeasurePitch;
     using CQuadrilleCtrl::m_wndScrollBar;
-    using CQuadrilleCtrl::m_bMouseTracked;
-    using CQuadrilleCtrl::m_bFocused;
     // The last layout's measures and rectangles.
     int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
     int ValuesPerPage() const { return m_geometry.nValuesPerPage; }
@@ -100,12 +99,12 @@ public:
     CRect BarRect() const { return Rect(m_geometry.rcBar); }
     CRect ValueAreaRect() const { return Rect(m_geometry.rcValueArea); }
     CRect FieldRect(int nField) const { return Rect(m_geometry.rcField[nField]); }
-    HWND EditorWindow() const { return m_pEdit ? m_pEdit->m_hWnd : nullptr; }
+    HWND EditorWindow() const { return m_edit.pEdit ? m_edit.pEdit->m_hWnd : nullptr; }
     CString EditorText() const
     {
         CString str;
-        if (m_pEdit)
-            m_pEdit->GetWindowText(str);
+        if (m_edit.pEdit)
+            m_edit.pEdit->GetWindowText(str);
         return str;
     }
 

@@ -45,8 +45,8 @@ TEST_F(EditTest, OpensOverTheCellWithTheValueSelected)
     m_pCtrl->ScreenToClient(&rcEdit);
     EXPECT_EQ(rcEdit, m_pCtrl->GetPartRect(0x41, QCH_HEX));
     EXPECT_EQ(reinterpret_cast<HGDIOBJ>(::SendMessageA(hEdit, WM_GETFONT, 0, 0)), m_pCtrl->m_font.m_hObject);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 0x41);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_HEX);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 0x41);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_HEX);
 }
 
 TEST_F(EditTest, DecimalByteLengthAndRange)
@@ -235,7 +235,7 @@ TEST_F(EditTest, ReadOnlyAllowsOnlyTheAddress)
     // -1 keeps the index and part of the last edit.
     m_pCtrl->BeginEdit(-1, -1);
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 3);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 3);
 }
 
 TEST_F(EditTest, NothingOpensOutsideTheBlock)

@@ -129,7 +129,7 @@ TEST_F(HostileHostTest, AHostThatDestroysTheWindowInsideANotificationStopsTheCon
         m_pCtrl->SetTooltipFormat("%H");
         // The pointer rests over a cell, so that a scroll would frame the one now under it.
         MouseMove(CenterOf(9, QCH_HEX));
-        const int nHover = m_pCtrl->m_nHoverIndex;
+        const int nHover = m_pCtrl->m_hover.nIndex;
         m_host.Clear();
         m_host.m_onNotify = [&](const NMHDR* p) {
             if (p->code == c.nCode && m_pCtrl->m_hWnd)
@@ -139,8 +139,8 @@ TEST_F(HostileHostTest, AHostThatDestroysTheWindowInsideANotificationStopsTheCon
         testing_support::Pump();
         m_host.m_onNotify = nullptr;
         EXPECT_EQ(m_pCtrl->m_hWnd, nullptr) << c.pszName;
-        EXPECT_EQ(m_pCtrl->m_nHoverIndex, nHover) << c.pszName;
-        EXPECT_EQ(m_pCtrl->m_pEdit, nullptr) << c.pszName;
+        EXPECT_EQ(m_pCtrl->m_hover.nIndex, nHover) << c.pszName;
+        EXPECT_EQ(m_pCtrl->m_edit.pEdit, nullptr) << c.pszName;
         ASSERT_FALSE(m_host.Notices().empty()) << c.pszName;
         EXPECT_EQ(m_host.Notices().back().nCode, c.nCode) << c.pszName;  // nothing after it
     }
@@ -263,10 +263,10 @@ TEST_F(ReentrantHostTest, AHostChangingTheControlInsideTheScrollOfEnterLeavesASo
         PressKey(m_pCtrl->m_hWnd, VK_RETURN);
         m_host.m_onNotify = nullptr;
         EXPECT_TRUE(bChanged) << c.pszName;
-        EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), m_pCtrl->m_pEdit ? 1 : 0) << c.pszName;
-        if (m_pCtrl->m_pEdit) {
-            EXPECT_LT(m_pCtrl->m_nEditIndex, m_pCtrl->m_nValueCount) << c.pszName;
-            EXPECT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS) << c.pszName;
+        EXPECT_EQ(EditorWindows(m_pCtrl->m_hWnd), m_pCtrl->m_edit.pEdit ? 1 : 0) << c.pszName;
+        if (m_pCtrl->m_edit.pEdit) {
+            EXPECT_LT(m_pCtrl->m_edit.nIndex, m_pCtrl->m_data.nValueCount) << c.pszName;
+            EXPECT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_edit.nPart != QCH_ADDRESS) << c.pszName;
         }
         m_pCtrl->CancelEdit();
     }
@@ -292,8 +292,8 @@ TEST_F(ReentrantHostTest, AnEditOfAValueTheBlockLostIsNeverReported)
     m_host.m_onNotify = nullptr;
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 201, 0x7F } };
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);  // reported while 201 existed
-    if (m_pCtrl->m_pEdit) {
-        EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
+    if (m_pCtrl->m_edit.pEdit) {
+        EXPECT_LT(m_pCtrl->m_edit.nIndex, 16);
     }
     m_host.Clear();
     PressKey(m_pCtrl->m_hWnd, VK_RETURN);
@@ -311,7 +311,7 @@ TEST_F(ReentrantHostTest, TheHoverOfAnOldBlockDoesNotReachTheNewOne)
     ArrangeGrid(8, 4);
     const CPoint pt = CenterOf(20, QCH_HEX);
     MouseMove(pt);
-    ASSERT_EQ(m_pCtrl->m_nHoverIndex, 20);
+    ASSERT_EQ(m_pCtrl->m_hover.nIndex, 20);
     m_pCtrl->SetData(16, m_small, nullptr, FALSE);  // under the still pointer
     m_host.Clear();
     // Escape closes the menu if one opens after all.
@@ -325,8 +325,8 @@ TEST_F(ReentrantHostTest, TheHoverOfAnOldBlockDoesNotReachTheNewOne)
     int nFirst = -1, nLast = -1;
     m_pCtrl->GetSelection(nFirst, nLast);
     EXPECT_LT(nLast, 16);
-    if (m_pCtrl->m_pEdit) {
-        EXPECT_LT(m_pCtrl->m_nEditIndex, 16);
+    if (m_pCtrl->m_edit.pEdit) {
+        EXPECT_LT(m_pCtrl->m_edit.nIndex, 16);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(KeyboardTest, AMoveCollapsesARange)
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 11);
     EXPECT_EQ(l, 11);
-    EXPECT_EQ(m_pCtrl->m_nSelAnchor, 11);
+    EXPECT_EQ(m_pCtrl->m_caret.nSelAnchor, 11);
 }
 
 TEST_F(KeyboardTest, TabCommitsThenReopensInTheNextField)
@@ -121,8 +121,8 @@ TEST_F(KeyboardTest, TabCommitsThenReopensInTheNextField)
     using namespace testing_support;
     const SeqMessage kTabSequence[] = { { WM_NOTIFY, kSent | kCode | kId, 0, 0, QCN_VALUE_CHANGED, IDC_GRID } };
     EXPECT_SEQUENCE(m_host.m_sequence, kTabSequence);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_DEC);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 10);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_DEC);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 10);
     ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
     EXPECT_STREQ(m_pCtrl->EditorText(), "10");  // the host stored nothing: the old value
 
@@ -130,10 +130,10 @@ TEST_F(KeyboardTest, TabCommitsThenReopensInTheNextField)
     SetModifiers(false, true);
     PressKey(m_pCtrl->EditorWindow(), VK_TAB);
     SetModifiers(false, false);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_HEX);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_HEX);
     m_pCtrl->BeginEdit(10, QCH_ASCII);
     PressKey(m_pCtrl->EditorWindow(), VK_TAB);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_HEX);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_HEX);
 }
 
 TEST_F(KeyboardTest, RightAtTheEndOfTheTextMovesTheEditorOn)
@@ -147,7 +147,7 @@ TEST_F(KeyboardTest, RightAtTheEndOfTheTextMovesTheEditorOn)
     ::SendMessageA(hEdit, EM_SETSEL, 2, 2);
     PressKey(hEdit, VK_RIGHT);
     EXPECT_EQ(Caret(), 11);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 11);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 11);
     EXPECT_STREQ(m_pCtrl->EditorText(), "0B");
     EXPECT_TRUE(m_host.Notices().empty());  // nothing was changed
 
@@ -168,8 +168,8 @@ TEST_F(KeyboardTest, FieldSwitchIntoTheBar)
     TypeText(hEdit, "55");
     SetModifiers(true, false);
     PressKey(hEdit, 'B');
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_BIN);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 10);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_BAR_BIN);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 10);
     HWND hBarEdit = m_pCtrl->EditorWindow();
     ASSERT_NE(hBarEdit, nullptr);
     EXPECT_STREQ(m_pCtrl->EditorText(), "00001010");
@@ -185,8 +185,8 @@ TEST_F(KeyboardTest, FieldSwitchIntoTheBar)
     m_pCtrl->SetFocus();
     Caret(33);
     Key('D', true);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_DEC);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 33);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_BAR_DEC);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 33);
     m_pCtrl->SetReadOnly(TRUE);
     m_pCtrl->SetFocus();
     Key('H', true);
@@ -200,8 +200,8 @@ TEST_F(KeyboardTest, EnterOpensTheFirstShownField)
     m_pCtrl->SetFocus();
     Caret(9);
     Key(VK_RETURN);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_ASCII);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 9);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_ASCII);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 9);
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
 
     // With no value field, the address editor on the caret.
@@ -209,7 +209,7 @@ TEST_F(KeyboardTest, EnterOpensTheFirstShownField)
     ShowAndPaint();
     m_pCtrl->SetFocus();
     Key(VK_RETURN);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_ADDRESS);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_ADDRESS);
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
 }
 
@@ -276,11 +276,11 @@ TEST_F(KeyboardTest, DraggingTheThumbScrollsAndClosesACellEditor)
 
 TEST_F(KeyboardTest, FocusFrameFollowsTheFocus)
 {
-    EXPECT_TRUE(m_pCtrl->m_bFocused);
+    EXPECT_TRUE(m_pCtrl->m_caret.bFocused);
     m_host.SetFocus();
-    EXPECT_FALSE(m_pCtrl->m_bFocused);
+    EXPECT_FALSE(m_pCtrl->m_caret.bFocused);
     m_pCtrl->SetFocus();
-    EXPECT_TRUE(m_pCtrl->m_bFocused);
+    EXPECT_TRUE(m_pCtrl->m_caret.bFocused);
 }
 
 TEST_F(KeyboardTest, NothingBeforeTheFirstPaintAndHugeBlocksAtBothEnds)

@@ -24,7 +24,7 @@ TEST_F(ControlTest, AddressDigitsFollowBlockAndOffset)
         m_pCtrl->SetGridStyle(c.dwStyle, FALSE);
         m_pCtrl->SetData(c.nBytes, nullptr, nullptr, FALSE);  // a null block reads as zeros
         m_pCtrl->SetOffsetAddress(c.nOffset, FALSE);
-        EXPECT_EQ(m_pCtrl->m_nFieldDigits[QCF_ADDRESS], c.nDigits) << c.nBytes << " bytes at " << c.nOffset;
+        EXPECT_EQ(m_pCtrl->m_look.nFieldDigits[QCF_ADDRESS], c.nDigits) << c.nBytes << " bytes at " << c.nOffset;
     }
     m_pCtrl->SetOffsetAddress(-5, FALSE);
     EXPECT_EQ(m_pCtrl->GetOffsetAddress(), 0);
@@ -33,26 +33,26 @@ TEST_F(ControlTest, AddressDigitsFollowBlockAndOffset)
 TEST_F(ControlTest, SetDataCountsValuesAndMakesTheBlockItsOwnReference)
 {
     m_pCtrl->SetData(256, m_data, nullptr, TRUE);
-    EXPECT_EQ(m_pCtrl->m_pReference, m_data);
-    EXPECT_EQ(m_pCtrl->m_nValueCount, 256);
+    EXPECT_EQ(m_pCtrl->m_block.Reference(), m_data);
+    EXPECT_EQ(m_pCtrl->m_data.nValueCount, 256);
 
     BYTE reference[7] = {};
     m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_WORD_DATA, FALSE);
     m_pCtrl->SetData(7, m_data, reference, FALSE);
-    EXPECT_EQ(m_pCtrl->m_nValueCount, 3);  // the odd seventh byte is not shown
-    EXPECT_EQ(m_pCtrl->m_pReference, reference);
-    EXPECT_EQ(m_pCtrl->m_nFieldDigits[QCF_BIN], 17);
+    EXPECT_EQ(m_pCtrl->m_data.nValueCount, 3);  // the odd seventh byte is not shown
+    EXPECT_EQ(m_pCtrl->m_block.Reference(), reference);
+    EXPECT_EQ(m_pCtrl->m_look.nFieldDigits[QCF_BIN], 17);
 
     m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE, FALSE);
     m_pCtrl->SetData(256, m_data, nullptr, FALSE);
     m_pCtrl->AssumeLayout(16, 160);
     m_pCtrl->SetTopIndex(64, FALSE);
     m_pCtrl->ModifyGridStyle(QCS_WORD_DATA, 0, FALSE);
-    EXPECT_EQ(m_pCtrl->m_nValueCount, 128);
+    EXPECT_EQ(m_pCtrl->m_data.nValueCount, 128);
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 0);
 
     m_pCtrl->SetData(-1, m_data, nullptr, FALSE);  // a negative length shows nothing
-    EXPECT_EQ(m_pCtrl->m_nValueCount, 0);
+    EXPECT_EQ(m_pCtrl->m_data.nValueCount, 0);
 }
 
 TEST_F(ControlTest, StyleChangesReturnToTheTopWhileTrackMouseDoesNot)
@@ -94,10 +94,10 @@ TEST_F(ControlTest, StyleChangesReturnToTheTopWhileTrackMouseDoesNot)
     expectState(96, 120, 130);
     EXPECT_TRUE(m_pCtrl->IsTrackMouse());
 
-    m_pCtrl->m_bDragSelecting = TRUE;
+    m_pCtrl->m_caret.bDragSelecting = TRUE;
     m_pCtrl->SetSelecting(FALSE);
     EXPECT_FALSE(m_pCtrl->IsSelecting());
-    EXPECT_FALSE(m_pCtrl->m_bDragSelecting);
+    EXPECT_FALSE(m_pCtrl->m_caret.bDragSelecting);
     expectState(0, 0, 0);
 
     m_pCtrl->SetDefaultGridStyle(FALSE);
@@ -130,7 +130,7 @@ TEST_F(ControlTest, SelectionRules)
         m_pCtrl->GetSelection(f, l);
         EXPECT_EQ(f, c.nWantFirst) << c.nFirst << ".." << c.nLast;
         EXPECT_EQ(l, c.nWantLast) << c.nFirst << ".." << c.nLast;
-        EXPECT_EQ(m_pCtrl->m_nSelAnchor, f);
+        EXPECT_EQ(m_pCtrl->m_caret.nSelAnchor, f);
     }
     m_pCtrl->SetSelecting(TRUE);
     m_pCtrl->SetSelection(3, 6, FALSE);

@@ -35,14 +35,14 @@ TEST_F(MouseTest, HoverFramesTheCellAndTheBarFollows)
     m_pCtrl->SetTopIndex(16, FALSE);
     ShowAndPaint();
     MouseMove(CenterOf(37, QCH_DEC));
-    EXPECT_EQ(m_pCtrl->m_nHoverPart, QCH_DEC);
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, 37);
-    EXPECT_EQ(m_pCtrl->m_rcTrack, m_pCtrl->GetPartRect(37, QCH_DEC));
+    EXPECT_EQ(m_pCtrl->m_hover.nPart, QCH_DEC);
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, 37);
+    EXPECT_EQ(m_pCtrl->m_hover.rcTrack, m_pCtrl->GetPartRect(37, QCH_DEC));
     EXPECT_EQ(m_pCtrl->GetCurrentIndex(), 37);
 
     // The frame is on the screen exactly around the cell, and the bar shows 37 in decimal.
     const testing_support::CPixels px = testing_support::CPixels::Capture(m_pCtrl->m_hWnd);
-    const CRect cell = m_pCtrl->m_rcTrack;
+    const CRect cell = m_pCtrl->m_hover.rcTrack;
     const COLORREF crTrack = m_pCtrl->GetColor(QCC_TRACK_RECT);
     EXPECT_EQ(px.Count(cell, crTrack), 2 * (cell.Width() + cell.Height()) - 4);
     EXPECT_EQ(px.At(cell.left - 1, cell.top), px.At(cell.left - 1, cell.top + 1));
@@ -50,13 +50,13 @@ TEST_F(MouseTest, HoverFramesTheCellAndTheBarFollows)
 
     // Over an address cell: the row's first index; between bar items: nothing.
     MouseMove(CenterOf(32, QCH_ADDRESS));  // an address cell is its row's first index
-    EXPECT_EQ(m_pCtrl->m_nHoverPart, QCH_ADDRESS);
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, 32);
+    EXPECT_EQ(m_pCtrl->m_hover.nPart, QCH_ADDRESS);
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, 32);
     const CRect hexItem = m_pCtrl->GetPartRect(0, QCH_BAR_HEX);
     MouseMove(CPoint(hexItem.right + 2, hexItem.top + 2));
-    EXPECT_EQ(m_pCtrl->m_nHoverPart, QCH_NONE);
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, -1);
-    EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    EXPECT_EQ(m_pCtrl->m_hover.nPart, QCH_NONE);
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, -1);
+    EXPECT_TRUE(m_pCtrl->m_hover.rcTrack.IsRectEmpty());
 }
 
 TEST_F(MouseTest, NoValueIsReachedWhereNoneIsDrawn)
@@ -77,8 +77,8 @@ TEST_F(MouseTest, NoValueIsReachedWhereNoneIsDrawn)
     ASSERT_TRUE(rcClient.PtInRect(ptSecondColumn));
     m_pCtrl->SetSelection(0, -1, FALSE);
     MouseMove(ptSecondColumn);
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, -1);
-    EXPECT_EQ(m_pCtrl->m_nTipIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_hover.nTipIndex, -1);
     MouseAt(WM_LBUTTONDOWN, ptSecondColumn);
     MouseAt(WM_LBUTTONUP, ptSecondColumn);
     MouseAt(WM_LBUTTONDBLCLK, ptSecondColumn);
@@ -93,17 +93,17 @@ TEST_F(MouseTest, NoValueIsReachedWhereNoneIsDrawn)
 TEST_F(MouseTest, MouseLeaveErasesTheFrameOnly)
 {
     MouseMove(CenterOf(5, QCH_HEX));
-    ASSERT_FALSE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    ASSERT_FALSE(m_pCtrl->m_hover.rcTrack.IsRectEmpty());
     m_pCtrl->SendMessage(WM_MOUSELEAVE);
-    EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, 5);  // the hover state stays
-    EXPECT_FALSE(m_pCtrl->m_bMouseTracked);
+    EXPECT_TRUE(m_pCtrl->m_hover.rcTrack.IsRectEmpty());
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, 5);  // the hover state stays
+    EXPECT_FALSE(m_pCtrl->m_hover.bMouseTracked);
 
     // Without the track style the rectangle survives, and the bar keeps the last value.
     m_pCtrl->SetTrackMouse(FALSE, FALSE);
     MouseMove(CenterOf(6, QCH_HEX));
     m_pCtrl->SendMessage(WM_MOUSELEAVE);
-    EXPECT_FALSE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    EXPECT_FALSE(m_pCtrl->m_hover.rcTrack.IsRectEmpty());
     EXPECT_EQ(m_pCtrl->GetCurrentIndex(), 6);
 }
 
@@ -125,10 +125,10 @@ TEST_F(MouseTest, DragSelectsAndReportsOnRelease)
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 18);
     EXPECT_EQ(l, 20);
-    EXPECT_EQ(m_pCtrl->m_nSelAnchor, 20);
+    EXPECT_EQ(m_pCtrl->m_caret.nSelAnchor, 20);
     const std::vector<Notice> want = { { QCN_SELECTION_MADE, 18, 20 } };
     EXPECT_EQ(m_host.NoticesOf(QCN_SELECTION_MADE), want);
-    EXPECT_FALSE(m_pCtrl->m_bDragSelecting);
+    EXPECT_FALSE(m_pCtrl->m_caret.bDragSelecting);
 }
 
 TEST_F(MouseTest, NoReportForOneValueOrWithoutRangeSelection)
@@ -155,7 +155,7 @@ TEST_F(MouseTest, NoReportForOneValueOrWithoutRangeSelection)
     MouseAt(WM_LBUTTONDOWN, CenterOf(48, QCH_ADDRESS));
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 30);
-    EXPECT_FALSE(m_pCtrl->m_bDragSelecting);
+    EXPECT_FALSE(m_pCtrl->m_caret.bDragSelecting);
 }
 
 TEST_F(MouseTest, ReleaseOutsideTheWindowIsNotSeen)
@@ -170,7 +170,7 @@ TEST_F(MouseTest, ReleaseOutsideTheWindowIsNotSeen)
     int f, l;
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(l, 40);
-    EXPECT_TRUE(m_pCtrl->m_bDragSelecting);
+    EXPECT_TRUE(m_pCtrl->m_caret.bDragSelecting);
     MouseAt(WM_LBUTTONUP, CenterOf(40, QCH_HEX));
     const std::vector<Notice> want = { { QCN_SELECTION_MADE, 20, 40 } };
     EXPECT_EQ(m_host.NoticesOf(QCN_SELECTION_MADE), want);
@@ -180,15 +180,15 @@ TEST_F(MouseTest, DoubleClicksOpenTheEditor)
 {
     DoubleClick(CenterOf(9, QCH_HEX));
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_HEX);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 9);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_HEX);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 9);
     int f, l;
     m_pCtrl->GetSelection(f, l);
     EXPECT_EQ(f, 9);
 
     DoubleClick(CenterOf(32, QCH_ADDRESS));
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_ADDRESS);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 32);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_ADDRESS);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 32);
     EXPECT_STREQ(m_pCtrl->EditorText(), "20");  // as many digits as the highest address, 0xFF
 
     // Outside every part a double-click only hands the focus back to the editor.
@@ -212,12 +212,12 @@ TEST_F(MouseTest, ReadOnlyDoubleClicksSelectOrOpenTheAddress)
     EXPECT_EQ(f, 9);
     DoubleClick(CenterOf(0, QCH_ADDRESS));
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_ADDRESS);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_ADDRESS);
     m_pCtrl->CancelEdit();
     const CRect item = m_pCtrl->GetPartRect(0, QCH_BAR_ADDRESS);
     DoubleClick(CPoint(item.left + 2, item.top + 2));
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_ADDRESS);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_BAR_ADDRESS);
 }
 
 TEST_F(MouseTest, DoubleClickOnABarItemCommitsTheCellEditFirst)
@@ -231,8 +231,8 @@ TEST_F(MouseTest, DoubleClickOnABarItemCommitsTheCellEditFirst)
     const std::vector<Notice> want = { { QCN_VALUE_CHANGED, 10, 0x7F } };
     EXPECT_EQ(m_host.NoticesOf(QCN_VALUE_CHANGED), want);
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nEditPart, QCH_BAR_HEX);
-    EXPECT_EQ(m_pCtrl->m_nEditIndex, 10);
+    EXPECT_EQ(m_pCtrl->m_edit.nPart, QCH_BAR_HEX);
+    EXPECT_EQ(m_pCtrl->m_edit.nIndex, 10);
 }
 
 // Drives the context menu's modal loop: notes what the host checked, then picks the first item.
@@ -257,7 +257,7 @@ struct MenuDriver {
 TEST_F(MouseTest, ContextMenuNotifiesThenTracksThenPostsTheCommand)
 {
     ASSERT_TRUE(m_pCtrl->SetContextMenu(IDR_GRID_MENU, FALSE));
-    MenuDriver::s_hPopup = ::GetSubMenu(m_pCtrl->m_hContextMenu, 0);
+    MenuDriver::s_hPopup = ::GetSubMenu(m_pCtrl->m_contextMenu.m_hMenu, 0);
     MenuDriver::s_bSawMenu = MenuDriver::s_bFirstChecked = false;
     MenuDriver::s_nKey = VK_RETURN;
     bool bMenuOpenAtNotice = true;
@@ -323,7 +323,7 @@ TEST_F(MouseTest, TooltipTextFollowsTheValueUnderThePointer)
     ASSERT_NE(pTip, nullptr);
     EXPECT_EQ(pTip->GetToolCount(), 1);
     MouseMove(CenterOf(0x41, QCH_HEX));
-    EXPECT_EQ(m_pCtrl->m_nTipIndex, 0x41);
+    EXPECT_EQ(m_pCtrl->m_hover.nTipIndex, 0x41);
     const CString strWant = "Address: 0041 Hex\r\n------ Data -------\r\nHex:    41\r\nDec:    65\r\nOct:    101\r\n"
                             "Bin:    01000001\r\nAscii:  A";
     EXPECT_STREQ(m_pCtrl->BuildTooltipText(0x41), strWant);
@@ -333,7 +333,7 @@ TEST_F(MouseTest, TooltipTextFollowsTheValueUnderThePointer)
     EXPECT_STREQ(strTip, strWant.Left(strTip.GetLength()));
     // Not over address cells or bar items.
     MouseMove(CenterOf(0x40, QCH_ADDRESS));
-    EXPECT_EQ(m_pCtrl->m_nTipIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_hover.nTipIndex, -1);
     EXPECT_STREQ(pTip->GetText(m_pCtrl, 1), "");
     // The offset does not change %R; the bar's address does show it.
     m_pCtrl->SetOffsetAddress(0x1000, FALSE);
@@ -341,9 +341,9 @@ TEST_F(MouseTest, TooltipTextFollowsTheValueUnderThePointer)
     EXPECT_STREQ(m_pCtrl->GetCellText(QCF_ADDRESS, 0x1000 + 0x41), " 1041 ");
     // A click forgets the tip; the next move rebuilds it.
     MouseMove(CenterOf(0x42, QCH_HEX));
-    EXPECT_EQ(m_pCtrl->m_nTipIndex, 0x42);
+    EXPECT_EQ(m_pCtrl->m_hover.nTipIndex, 0x42);
     MouseAt(WM_LBUTTONDOWN, CenterOf(0x42, QCH_HEX));
-    EXPECT_EQ(m_pCtrl->m_nTipIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_hover.nTipIndex, -1);
     // A second tool is never added.
     m_pCtrl->SetTooltipFormat("%H", TRUE);
     EXPECT_EQ(pTip->GetToolCount(), 1);
@@ -362,7 +362,7 @@ TEST_F(MouseTest, HoverAndClicksAreSafeWithAnOpenEditorOrAnEmptyBlock)
     for (UINT nMessage : { WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN })
         MouseAt(nMessage, CPoint(60, 60));
     EXPECT_EQ(m_pCtrl->EditorWindow(), nullptr);
-    EXPECT_EQ(m_pCtrl->m_nHoverIndex, -1);
+    EXPECT_EQ(m_pCtrl->m_hover.nIndex, -1);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ protected:
         };
         for (const auto& c : colors)
             m_pCtrl->SetColor(c.first, c.second, FALSE);
-        m_pCtrl->m_crDisabledText = kDisabledText;
-        m_pCtrl->m_crDisabledBack = kDisabledBack;
+        m_pCtrl->m_look.crDisabledText = kDisabledText;
+        m_pCtrl->m_look.crDisabledBack = kDisabledBack;
         // The demo's set-up: bytes 0-255 against a reference of zeros.
         m_pCtrl->SetGridStyle(0x452F23, FALSE);
         m_pCtrl->SetSpecialChar('.', FALSE);
@@ -219,7 +219,7 @@ TEST_F(PaintTest, TrackAndFocusFrames)
 {
     Paint();
     const CRect cell = Cell(3, QCH_HEX);
-    m_pCtrl->m_rcTrack = cell;
+    m_pCtrl->m_hover.rcTrack = cell;
     m_pCtrl->DrawTrackRect(TRUE, nullptr);
     CPixels px = CPixels::Capture(m_pCtrl->m_hWnd);
     EXPECT_EQ(px.At(cell.left, cell.top), kTrack);
@@ -230,14 +230,14 @@ TEST_F(PaintTest, TrackAndFocusFrames)
     EXPECT_EQ(px.Count(cell, kTrack), 2 * (cell.Width() + cell.Height()) - 4);
 
     m_pCtrl->DrawTrackRect(FALSE, nullptr);  // what it covered is painted again
-    EXPECT_TRUE(m_pCtrl->m_rcTrack.IsRectEmpty());
+    EXPECT_TRUE(m_pCtrl->m_hover.rcTrack.IsRectEmpty());
     m_pCtrl->UpdateWindow();
     px = CPixels::Capture(m_pCtrl->m_hWnd);
     EXPECT_EQ(px.Count(cell, kTrack), 0);
     EXPECT_EQ(px.At(cell.left, cell.top), kBack);
 
     // Without track-mouse nothing is framed.
-    m_pCtrl->m_rcTrack = cell;
+    m_pCtrl->m_hover.rcTrack = cell;
     m_pCtrl->SetTrackMouse(FALSE, FALSE);
     px = Paint();
     EXPECT_EQ(px.Count(cell, kTrack), 0);
@@ -266,7 +266,7 @@ TEST_F(PaintTest, NoGdiObjectsLeakAcrossPaints)
     ASSERT_GT(nBefore, 0);
     for (int i = 0; i < 200; ++i)
         Paint();
-    m_pCtrl->m_rcTrack = Cell(3, QCH_HEX);
+    m_pCtrl->m_hover.rcTrack = Cell(3, QCH_HEX);
     m_pCtrl->DrawTrackRect(TRUE, nullptr);
     m_pCtrl->DrawBarValues(nullptr, FALSE, -1);
     m_pCtrl->DrawTrackRect(FALSE, nullptr);
@@ -308,7 +308,7 @@ TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
     ::GetWindowRect(hEdit, &rcEdit);
     m_pCtrl->ScreenToClient(&rcEdit);
     rcEdit.InflateRect(-1, -1);
-    m_pCtrl->m_rcTrack = rcEdit;
+    m_pCtrl->m_hover.rcTrack = rcEdit;
     m_pCtrl->DrawTrackRect(TRUE, nullptr);
     m_pCtrl->DrawBarValues(nullptr, FALSE, 3);
     const CPixels after = CPixels::Capture(hEdit);

@@ -86,15 +86,15 @@ protected:
     {
         int f, l;
         m_pCtrl->GetSelection(f, l);
-        const int N = m_pCtrl->m_nValueCount;
+        const std::int64_t N = m_pCtrl->m_data.nValueCount;
         if (N > 0) {
             ASSERT_TRUE(0 <= f && f <= l && l < N) << "step " << nStep << ": " << f << ".." << l << " of " << N;
             ASSERT_TRUE(m_pCtrl->GetTopIndex() >= 0 && m_pCtrl->GetTopIndex() < N) << "step " << nStep;
         }
-        ASSERT_EQ(m_pCtrl->m_nValueCount, (m_pCtrl->GetGridStyle() & QCS_WORD_DATA) ? m_pCtrl->m_nByteCount / 2
-                                                                                 : m_pCtrl->m_nByteCount);
-        ASSERT_TRUE(!m_pCtrl->m_pEdit || ::IsWindow(m_pCtrl->EditorWindow())) << "step " << nStep;
-        ASSERT_TRUE(m_pCtrl->m_pReference || !m_pCtrl->m_pData);
+        ASSERT_EQ(m_pCtrl->m_data.nValueCount, (m_pCtrl->GetGridStyle() & QCS_WORD_DATA) ? m_pCtrl->m_data.nByteCount / 2
+                                                                                 : m_pCtrl->m_data.nByteCount);
+        ASSERT_TRUE(!m_pCtrl->m_edit.pEdit || ::IsWindow(m_pCtrl->EditorWindow())) << "step " << nStep;
+        ASSERT_TRUE(m_pCtrl->m_block.Reference() || !m_pCtrl->m_block.Data());
     }
 };
 
@@ -142,9 +142,9 @@ protected:
             nIndex = pRecord->nIndex;
         else if (p->code == QCN_CONTEXT_MENU)
             nIndex = reinterpret_cast<const NMQUADRILLEMENU*>(p)->nIndex;
-        if (nIndex != -1 && (nIndex < 0 || nIndex >= m_pCtrl->m_nValueCount)) {
+        if (nIndex != -1 && (nIndex < 0 || nIndex >= m_pCtrl->m_data.nValueCount)) {
             CString strViolation;
-            strViolation.Format("notice 0x%x with index %d of %d values", p->code, nIndex, m_pCtrl->m_nValueCount);
+            strViolation.Format("notice 0x%x with index %d of %lld values", p->code, nIndex, m_pCtrl->m_data.nValueCount);
             m_violations.push_back(strViolation);
         }
         // Now and then the host changes the control before it answers, once deep.
@@ -186,7 +186,7 @@ protected:
     void ExpectHostileInvariants(int nStep)
     {
         ExpectInvariants(nStep);
-        const int N = m_pCtrl->m_nValueCount;
+        const std::int64_t N = m_pCtrl->m_data.nValueCount;
         // (A resize keeps the top index while the values per row change, so only its range is checked.)
         const int nTop = m_pCtrl->GetTopIndex();
         ASSERT_TRUE(nTop == 0 || (nTop > 0 && nTop < N)) << "step " << nStep << ": top " << nTop;
@@ -199,10 +199,10 @@ protected:
             ::GetClassNameA(h, szClass, sizeof(szClass));
             nEditors += lstrcmpiA(szClass, "Edit") == 0;
         }
-        ASSERT_EQ(nEditors, m_pCtrl->m_pEdit ? 1 : 0) << "step " << nStep;
-        if (m_pCtrl->m_pEdit) {
-            ASSERT_LT(m_pCtrl->m_nEditIndex, N) << "step " << nStep;
-            ASSERT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_nEditPart != QCH_ADDRESS && m_pCtrl->m_nEditPart != QCH_BAR_ADDRESS)
+        ASSERT_EQ(nEditors, m_pCtrl->m_edit.pEdit ? 1 : 0) << "step " << nStep;
+        if (m_pCtrl->m_edit.pEdit) {
+            ASSERT_LT(m_pCtrl->m_edit.nIndex, N) << "step " << nStep;
+            ASSERT_FALSE(m_pCtrl->IsReadOnly() && m_pCtrl->m_edit.nPart != QCH_ADDRESS && m_pCtrl->m_edit.nPart != QCH_BAR_ADDRESS)
                 << "step " << nStep;
         }
         ASSERT_TRUE(m_violations.empty()) << "step " << nStep << ": " << static_cast<LPCTSTR>(m_violations.front());

@@ -7,32 +7,33 @@ namespace {
 void ExpectStartState(CProbeCtrl& ctrl)
 {
     EXPECT_EQ(ctrl.GetGridStyle(), 0x402F23u);
-    EXPECT_EQ(ctrl.m_pData, nullptr);
-    EXPECT_EQ(ctrl.m_pReference, nullptr);
-    EXPECT_EQ(ctrl.m_nByteCount, 0);
-    EXPECT_EQ(ctrl.m_nValueCount, 0);
+    EXPECT_EQ(ctrl.m_block.Data(), nullptr);
+    EXPECT_EQ(ctrl.m_block.Reference(), nullptr);
+    EXPECT_EQ(ctrl.m_data.nByteCount, 0);
+    EXPECT_EQ(ctrl.m_data.nValueCount, 0);
     EXPECT_EQ(ctrl.GetOffsetAddress(), 0);
     EXPECT_EQ(ctrl.GetTopIndex(), 0);
-    EXPECT_EQ(ctrl.m_pEdit, nullptr);
-    EXPECT_EQ(ctrl.m_hContextMenu, nullptr);
+    EXPECT_EQ(ctrl.m_edit.pEdit, nullptr);
+    EXPECT_EQ(ctrl.m_contextMenu.m_hMenu, nullptr);
     EXPECT_FALSE(ctrl.IsNotifyEnabled());
-    for (int v : { ctrl.m_nHoverPart, ctrl.m_nHoverIndex, ctrl.m_nEditPart, ctrl.m_nEditIndex, ctrl.m_nTipIndex })
+    for (std::int64_t v : { std::int64_t(ctrl.m_hover.nPart), ctrl.m_hover.nIndex, std::int64_t(ctrl.m_edit.nPart), ctrl.m_edit.nIndex,
+                            ctrl.m_hover.nTipIndex })
         EXPECT_EQ(v, -1);
     int nFirst = -1, nLast = -1;
     ctrl.GetSelection(nFirst, nLast);
     EXPECT_EQ(nFirst, 0);
     EXPECT_EQ(nLast, 0);
-    EXPECT_EQ(ctrl.m_nSelAnchor, 0);
-    EXPECT_TRUE(ctrl.m_rcTrack.IsRectEmpty());
+    EXPECT_EQ(ctrl.m_caret.nSelAnchor, 0);
+    EXPECT_TRUE(ctrl.m_hover.rcTrack.IsRectEmpty());
     EXPECT_TRUE(ctrl.BuildTooltipText(0).IsEmpty());
-    EXPECT_EQ(ctrl.m_chSpecial, 0);
+    EXPECT_EQ(ctrl.m_look.chSpecial, 0);
     EXPECT_EQ(ctrl.ValuesPerRow(), 0);
     EXPECT_EQ(ctrl.ValuesPerPage(), 0);
 
     // The empty block's highest address counts as -1: twelve address digits.
     const BYTE digits[QCF_COUNT] = { 12, 2, 3, 8, 3, 1 };
     for (int f = 0; f < QCF_COUNT; ++f)
-        EXPECT_EQ(ctrl.m_nFieldDigits[f], digits[f]) << "field " << f;
+        EXPECT_EQ(ctrl.m_look.nFieldDigits[f], digits[f]) << "field " << f;
 
     // "Courier", 8 points at the display's resolution.
     LOGFONTA lf;
@@ -50,8 +51,8 @@ void ExpectStartState(CProbeCtrl& ctrl)
     };
     for (int i = 0; i < QCC_COUNT; ++i)
         EXPECT_EQ(ctrl.GetColor(i), colors[i]) << "colour " << i;
-    EXPECT_EQ(ctrl.m_crDisabledText, ::GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(ctrl.m_crDisabledBack, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(ctrl.m_look.crDisabledText, ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(ctrl.m_look.crDisabledBack, ::GetSysColor(COLOR_BTNFACE));
 }
 
 TEST(ControlClass, RegisteredOnceByTheFirstObject)

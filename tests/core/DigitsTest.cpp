@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct AddressCase {
@@ -27,6 +29,16 @@ TEST(AddressDigits, FollowTheHighestAddress)
     };
     for (const AddressCase& c : cases)
         EXPECT_EQ(qcore::AddressDigits(c.nOffset, c.nCount), c.nDigits) << "offset " << c.nOffset << " count " << c.nCount;
+}
+
+TEST(AddressDigits, AnyHighestAddress)
+{
+    const std::pair<std::uint64_t, int> cases[] = {
+        { 0, 4 }, { 0xFFFF, 4 }, { 0x10000, 5 }, { 0xFFFFFFFF, 8 }, { 0x100000000, 9 },
+        { (std::uint64_t(16) << 30) - 1, 9 }, { 0xFFFFFFFFFFFFFFFFull, 16 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qcore::AddressDigits(c.first), c.second) << c.first;
 }
 
 TEST(FieldDigits, BytesAndWords)

@@ -98,6 +98,36 @@ TEST(EditAcceptsChar, OnlyTheNotationsDigits)
     }
 }
 
+TEST(EditAcceptsTyped, DigitsUpToTheLimitOrOverASelection)
+{
+    struct Case {
+        const char* pszText;
+        int nSelStart, nSelEnd;
+        char ch;
+        int nBase, nMaxChars;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        { "12", 2, 2, '3', QEB_DEC, 3, true },
+        { "123", 3, 3, '4', QEB_DEC, 3, false },  // full, and nothing to replace
+        { "123", 1, 1, '4', QEB_DEC, 3, false },
+        { "123", 0, 1, '4', QEB_DEC, 3, true },   // in place of a selected digit
+        { "123", 0, 3, 'x', QEB_DEC, 3, false },  // no digit of the notation
+        { "0", 1, 1, 'f', QEB_HEX, 2, true },
+        { "0A", 2, 2, 'f', QEB_HEX, 2, false },
+        { "", 0, 0, '1', QEB_DEC, 0, false },     // bounds 0 to 0 leave nothing to type
+        { "A", 1, 1, 'z', QEB_ASCII, 1, false },
+        { "A", 0, 1, 'z', QEB_ASCII, 1, true },
+        { "-1294967296", 1, 2, '5', QEB_DEC, 10, true },  // "%d" of a large value, kept as long
+        { "00010010-00110100", 8, 9, '1', QEB_BIN, 16, false },  // over the separator alone: a 17th digit
+        { "00010010-00110100", 8, 10, '1', QEB_BIN, 16, true },  // over the separator and a digit
+        { "00010010-00110100", 9, 8, '1', QEB_BIN, 16, false },  // a selection made backwards
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditAcceptsTyped(c.pszText, c.nSelStart, c.nSelEnd, c.ch, c.nBase, c.nMaxChars), c.bTaken)
+            << c.pszText << " " << c.nSelStart << "-" << c.nSelEnd << " " << c.ch;
+}
+
 TEST(EditKeys, PreTranslatedAndInTheBox)
 {
     EXPECT_EQ(PreTranslatedKeyAction(kVkTab, false, false), QEA_NEXT_FIELD);

@@ -18,8 +18,8 @@ using qcore::Rect;
 struct Grid {
     GridGeometry g;
     GridFormat fmt;
-    int nTop = 0;
-    int nCount = 256;
+    std::int64_t nTop = 0;
+    std::int64_t nCount = 256;
     static constexpr int kCurrent = 7;
 
     explicit Grid(std::uint32_t dwStyle = QCS_DEFAULT_STYLE)
@@ -39,7 +39,8 @@ TEST(HitTest, CellsOfEveryKind)
     ASSERT_EQ(grid.g.nValuesPerRow, 15);
     struct Case {
         int x, y;
-        int nPart, nIndex;
+        int nPart;
+        std::int64_t nIndex;
     };
     const Case cases[] = {
         { 52 + 3 * 24 + 5, 26 + 2 * 19 + 3, QCH_HEX, 33 },  // column 3, row 2
@@ -134,6 +135,25 @@ TEST(PartRect, CellsBarItemsAndNothing)
     GridGeometry unlaid;  // before the first layout
     EXPECT_TRUE(qcore::PartRect(unlaid, grid.fmt, 0, 3, QCH_HEX).IsEmpty());
     EXPECT_EQ(qcore::HitTest(unlaid, grid.fmt, 0, 10, 0, 5, 5).nPart, QCH_NONE);
+}
+
+TEST(PartRect, AtTheEndOfAHugeSourceAndFarFromTheRowsShown)
+{
+    // The last rows of 2^40 values: cells hit and framed as at the start; cells far above or
+    // below the rows shown lie outside the client area, never wrapped into it.
+    Grid grid;
+    const int vpr = grid.g.nValuesPerRow;
+    grid.nCount = std::int64_t(1) << 40;
+    grid.nTop = grid.nCount - grid.nCount % vpr - 3 * vpr;
+    for (std::int64_t i = grid.nTop; i < grid.nCount; i += 7) {
+        const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, i, QCH_HEX);
+        EXPECT_EQ(grid.Hit((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2).nIndex, i);
+    }
+    EXPECT_EQ(grid.Hit(52 + 24 * (vpr - 1), 26 + 3 * 19 + 2).nPart, QCH_NONE);  // past the last value
+    for (std::int64_t nAway : { -(std::int64_t(1) << 35), std::int64_t(-1), std::int64_t(1) << 35 }) {
+        const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, grid.nTop + nAway, QCH_HEX);
+        EXPECT_TRUE(rc.bottom <= 26 || rc.top >= 400) << nAway;
+    }
 }
 
 TEST(IsPartShown, FollowsTheStyleBits)

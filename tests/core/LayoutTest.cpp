@@ -138,7 +138,7 @@ TEST(LayoutScrollBar, RangeFromRowsNeededAndShown)
         f.g.nValuesPerRow = 16;
         f.g.rcValueArea = { 0, 0, 600, 4 + 4 * RH };  // four whole rows
         const qcore::ScrollLayout s = qcore::LayoutScrollBar(f.g, c.nValues, 0, SB);
-        EXPECT_EQ(s.nMax, c.nMax) << c.nValues;
+        EXPECT_EQ(s.map.nMax, c.nMax) << c.nValues;
         EXPECT_EQ(s.bShow, c.bShow) << c.nValues;
         EXPECT_EQ(s.rcScrollBar, (Rect{ 600 - SB, 0, 600, 80 }));
     }
@@ -149,10 +149,10 @@ TEST(LayoutScrollBar, RangeFromRowsNeededAndShown)
 
     // No row fits: every row counts. No value column: one value per row from now on.
     f.g.rcValueArea = { 0, 0, 600, 10 };
-    EXPECT_EQ(qcore::LayoutScrollBar(f.g, 100, 0, SB).nMax, 7);
+    EXPECT_EQ(qcore::LayoutScrollBar(f.g, 100, 0, SB).map.nMax, 7);
     f.g.nValuesPerRow = 0;
     const qcore::ScrollLayout none = qcore::LayoutScrollBar(f.g, 100, 0, SB);
-    EXPECT_EQ(none.nMax, 0);
+    EXPECT_EQ(none.map.nMax, 0);
     EXPECT_FALSE(none.bShow);
     EXPECT_EQ(f.g.nValuesPerRow, 1);
 }

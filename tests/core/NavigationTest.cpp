@@ -67,18 +67,90 @@ TEST(FieldOrder, CyclesOverTheShownKindsSkippingTheAddress)
     EXPECT_EQ(qcore::PrevField(QCH_BAR_ASCII, dwBar), QCH_BAR_BIN);
 }
 
-TEST(ScrollPosition, CodesAndClamping)
+TEST(ShortcutBarPart, OpensOnlyAShownItemOfAnEditableGrid)
+{
+    const std::uint32_t dwBar = QCS_DEFAULT_STYLE;  // bar: address, hex, dec, bin, ascii
+    struct Case {
+        int nAction;
+        std::uint32_t dwStyle;
+        int nPart;
+    };
+    const Case cases[] = {
+        { QEA_HEX, dwBar, QCH_BAR_HEX },
+        { QEA_DEC, dwBar, QCH_BAR_DEC },
+        { QEA_BIN, dwBar, QCH_BAR_BIN },
+        { QEA_ASCII, dwBar, QCH_BAR_ASCII },
+        { QEA_OCT, dwBar, QCH_NONE },  // not shown: the key is the host's
+        { QEA_OCT, dwBar | QCS_BAR_OCT, QCH_BAR_OCT },
+        { QEA_HEX, dwBar | QCS_READ_ONLY, QCH_NONE },
+        { QEA_HEX, QCS_FIELD_HEX, QCH_NONE },  // the field alone does not count
+        { QEA_NEXT_FIELD, dwBar, QCH_NONE },
+        { QEA_NONE, dwBar, QCH_NONE },
+        { QEA_ASCII + 1, 0xFFFFFFFF & ~QCS_READ_ONLY, QCH_NONE },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qcore::ShortcutBarPart(c.nAction, c.dwStyle), c.nPart) << c.nAction << " in " << std::hex << c.dwStyle;
+}
+
+TEST(ScrollRow, CodesAndClamping)
 {
     using namespace qcore;
-    EXPECT_EQ(ScrollPosition(kSbLineDown, 3, 0, 6, 10, 0), 4);
-    EXPECT_EQ(ScrollPosition(kSbLineUp, 0, 0, 6, 10, 0), 0);
-    EXPECT_EQ(ScrollPosition(kSbPageDown, 3, 0, 6, 10, 0), 6);
-    EXPECT_EQ(ScrollPosition(kSbPageUp, 3, 0, 20, 2, 0), 1);
-    EXPECT_EQ(ScrollPosition(kSbThumbTrack, 3, 0, 20, 2, 17), 17);
-    EXPECT_EQ(ScrollPosition(kSbTop, 3, 0, 20, 2, 0), 0);
-    EXPECT_EQ(ScrollPosition(kSbBottom, 3, 0, 20, 2, 0), 20);
-    EXPECT_EQ(ScrollPosition(kSbBottom, 3, 5, 2, 2, 0), 5);  // a range upside down
-    EXPECT_EQ(ScrollPosition(8, 3, 0, 20, 2, 0), 3);          // end of scrolling keeps the position
+    const ScrollMap six = MapScrollRows(6), twenty = MapScrollRows(20);
+    EXPECT_EQ(ScrollRow(kSbLineDown, 3, 10, six, 0), 4);
+    EXPECT_EQ(ScrollRow(kSbLineUp, 0, 10, six, 0), 0);
+    EXPECT_EQ(ScrollRow(kSbPageDown, 3, 10, six, 0), 6);
+    EXPECT_EQ(ScrollRow(kSbPageUp, 3, 2, twenty, 0), 1);
+    EXPECT_EQ(ScrollRow(kSbThumbTrack, 3, 2, twenty, 17), 17);
+    EXPECT_EQ(ScrollRow(kSbTop, 3, 2, twenty, 0), 0);
+    EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, twenty, 0), 20);
+    EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, MapScrollRows(-4), 0), 0);  // nothing to scroll
+    EXPECT_EQ(ScrollRow(8, 3, 2, twenty, 0), 3);                     // end of scrolling keeps the row
+}
+
+TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)
+{
+    // A source of 2^44 rows: positions stand for many rows each, but a line is still one row,
+    // and the bottom is the last row exactly.
+    using namespace qcore;
+    const std::int64_t nLast = std::int64_t(1) << 44;
+    const ScrollMap map = MapScrollRows(nLast);
+    EXPECT_EQ(ScrollRow(kSbLineDown, nLast / 2, 40, map, 0), nLast / 2 + 1);
+    EXPECT_EQ(ScrollRow(kSbPageUp, nLast, 40, map, 0), nLast - 40);
+    EXPECT_EQ(ScrollRow(kSbLineDown, nLast, 40, map, 0), nLast);
+    EXPECT_EQ(ScrollRow(kSbBottom, 0, 40, map, 0), nLast);
+    EXPECT_EQ(ScrollRow(kSbThumbTrack, 0, 40, map, map.nMax), nLast);
+}
+
+TEST(MoveTarget, LastValuesOfAHugeSource)
+{
+    // 16 GiB of bytes, 16 a row, 40 rows a page: every move stays exact at the end.
+    using namespace qcore;
+    const std::int64_t N = std::int64_t(16) << 30, F = N - 1;
+    const int R = 16, P = 640;
+    struct Case {
+        int nAction;
+        std::int64_t nFrom;
+        bool bSelect;
+        std::int64_t nTarget;
+    };
+    const Case cases[] = {
+        { QEA_LAST, 0, true, F },
+        { QEA_FIRST, F, true, 0 },
+        { QEA_RIGHT, F, false, F },           // already on the last row: stays
+        { QEA_DOWN, F - 16, true, F },
+        { QEA_DOWN, F - 20, true, F - 4 },
+        { QEA_DOWN, F - 5, false, F - 5 },    // on the last row: no value below, it stays
+        { QEA_PAGE_DOWN, F - 100, false, F },
+        { QEA_PAGE_UP, F, true, F - P },
+        { QEA_ROW_START, F, true, F - 15 },
+        { QEA_ROW_END, F - 15, true, F },
+        { QEA_LEFT, F, true, F - 1 },
+    };
+    for (const Case& c : cases) {
+        const CaretMove move = MoveTarget(c.nAction, c.nFrom, R, P, N);
+        EXPECT_EQ(move.bSelect, c.bSelect) << c.nAction;
+        EXPECT_EQ(move.nTarget, c.nTarget) << c.nAction;
+    }
 }
 
 }  // namespace

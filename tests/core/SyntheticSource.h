@@ -1,16 +1,19 @@
 #pragma once
 // Sources for the core's tests: bytes of any size computed from their position, so that a
-// 16 GiB source costs no memory, and a read that fails from a chosen position on.
+// 16 GiB source costs no memory, bytes placed over them, and a read that fails from a chosen
+// position on.
 #include "core/QuadrilleSource.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 namespace core_tests {
 
-// Bytes computed by a function of the position (zeros without one), of any size.
+// Bytes computed by a function of the position (zeros without one), of any size. Reads may
+// come from several threads at once, as a file's positional reads may.
 class CSyntheticSource : public IQuadrilleSource {
 public:
     using ByteAt = std::function<std::uint8_t(std::uint64_t)>;
@@ -20,6 +23,7 @@ public:
     std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override
     {
         ++m_nReads;
+        m_nBytesRead += nCount;
         if (nPosition >= m_nSize)
             return 0;
         std::size_t nRead = static_cast<std::size_t>(std::min<std::uint64_t>(nCount, m_nSize - nPosition));
@@ -27,33 +31,65 @@ public:
             nRead = static_cast<std::size_t>(std::min<std::uint64_t>(nRead, m_nFailAt - nPosition));
         else
             nRead = 0;
-        if (!m_byteAt)
-            std::memset(pBuffer, 0, nRead);
-        else
-            for (std::size_t i = 0; i < nRead; ++i)
-                pBuffer[i] = m_byteAt(nPosition + i);
+        Fill(nPosition, pBuffer, nRead);
+        for (const Placed& placed : m_placed) {
+            for (std::size_t i = 0; i < placed.bytes.size(); ++i) {
+                if (placed.nPosition + i >= nPosition && placed.nPosition + i < nPosition + nRead)
+                    pBuffer[placed.nPosition + i - nPosition] = placed.bytes[i];
+            }
+        }
         return nRead;
     }
+
+    // Bytes laid over the computed ones from nPosition on: a pattern in a sea of zeros.
+    void Place(std::uint64_t nPosition, std::vector<std::uint8_t> bytes) { m_placed.push_back({ nPosition, std::move(bytes) }); }
 
     // Reads stop short at nPosition from now on, as at a bad sector.
     void FailFrom(std::uint64_t nPosition) { m_nFailAt = nPosition; }
     void Resize(std::uint64_t nSize) { m_nSize = nSize; }
     int ReadCount() const { return m_nReads; }
+    // The bytes asked for, in all reads since the last reset.
+    std::uint64_t BytesRead() const { return m_nBytesRead; }
+    void ResetCounts() { m_nReads = 0; m_nBytesRead = 0; }
+
+protected:
+    // Writes the bytes of a range the source has.
+    virtual void Fill(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) const
+    {
+        if (!m_byteAt)
+            std::memset(pBuffer, 0, nCount);
+        else
+            for (std::size_t i = 0; i < nCount; ++i)
+                pBuffer[i] = m_byteAt(nPosition + i);
+    }
 
 private:
+    struct Placed {
+        std::uint64_t nPosition;
+        std::vector<std::uint8_t> bytes;
+    };
+
     std::uint64_t m_nSize;
     ByteAt m_byteAt;
+    std::vector<Placed> m_placed;
     std::uint64_t m_nFailAt = ~std::uint64_t(0);
-    int m_nReads = 0;
+    std::atomic<int> m_nReads{ 0 };
+    std::atomic<std::uint64_t> m_nBytesRead{ 0 };
 };
 
-// A source over a vector the test owns.
+// A source over a vector the test owns (which may change under it, as a file may).
 class CVectorSource : public CSyntheticSource {
 public:
-    explicit CVectorSource(const std::vector<std::uint8_t>& bytes)
-        : CSyntheticSource(bytes.size(), [&bytes](std::uint64_t n) { return bytes[static_cast<std::size_t>(n)]; })
+    explicit CVectorSource(const std::vector<std::uint8_t>& bytes) : CSyntheticSource(bytes.size()), m_bytes(bytes) {}
+
+protected:
+    void Fill(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) const override
     {
+        std::memcpy(pBuffer, m_bytes.data() + nPosition, nCount);
     }
+
+private:
+    const std::vector<std::uint8_t>& m_bytes;
 };
 
 }  // namespace core_tests

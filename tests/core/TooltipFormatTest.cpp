@@ -20,7 +20,7 @@ struct Block {
     Block() : bytes(256) { for (int i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i); }
     TooltipSource Source(std::uint32_t dwStyle = QCS_DEFAULT_STYLE, int nAddressDigits = 4) const
     {
-        return { bytes.data(), static_cast<int>(bytes.size()), dwStyle, '.', nAddressDigits };
+        return { { bytes.data(), 0, static_cast<std::int64_t>(bytes.size()) }, dwStyle, '.', nAddressDigits };
     }
 };
 
@@ -77,7 +77,7 @@ TEST(ExpandTooltip, ArbitraryFormatsNeverReadPastTheBlock)
 {
     // A block of exactly three bytes on the heap; the sanitizers watch every read.
     auto* pBytes = new std::uint8_t[3]{ 0x80, 0x81, 0x82 };
-    const TooltipSource source = { pBytes, 3, QCS_DEFAULT_STYLE, '.', 4 };
+    const TooltipSource source = { { pBytes, 0, 3 }, QCS_DEFAULT_STYLE, '.', 4 };
     std::mt19937 random(11);
     const std::string strAlphabet = "%+-01234HDOBARnt5xy\t";
     for (int nRound = 0; nRound < 3000; ++nRound) {
@@ -92,6 +92,17 @@ TEST(ExpandTooltip, ArbitraryFormatsNeverReadPastTheBlock)
     EXPECT_GT(ExpandTooltip(strTabs, 2, source).size(), 5000u);
     EXPECT_EQ(ExpandTooltip("%4H%3H%-4H", 2, source), "00000082" "000082" "00000082");
     delete[] pBytes;
+}
+
+TEST(ExpandTooltip, AValueFarIntoASource)
+{
+    // The value's own bytes stand for their place in a 16 GiB source; %R gives the index in as
+    // many digits as the grid's addresses have.
+    const std::uint8_t bytes[] = { 0x12, 0x34, 0x56, 0x78 };
+    const std::int64_t nIndex = (std::int64_t(16) << 30) - 4;
+    const TooltipSource source = { { bytes, nIndex, 4 }, QCS_DEFAULT_STYLE, '.', 9 };
+    EXPECT_EQ(ExpandTooltip("%R %4H %-2H %H", nIndex, source), "03FFFFFFFC 12345678 3412 12");
+    EXPECT_EQ(ExpandTooltip("%4H", nIndex + 2, { { bytes + 2, nIndex + 2, 2 }, QCS_DEFAULT_STYLE, '.', 9 }), "00005678");
 }
 
 }  // namespace

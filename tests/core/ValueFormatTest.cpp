@@ -8,6 +8,7 @@ namespace {
 
 using qcore::CellText;
 using qcore::FormatValue;
+using qcore::ByteSpan;
 using qcore::GetValue;
 
 constexpr std::uint32_t kBytes = QCS_DEFAULT_STYLE;
@@ -38,29 +39,67 @@ TEST(GetValue, ByteOrdersAndSizes)
         { kBytes, 7, QCO_BY_STYLE, 0, 0 },             // beyond the block
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GetValue(block, n, c.dwStyle, c.nIndex, c.nOrder, c.nBytes), c.nWant)
+        EXPECT_EQ(GetValue({ block, 0, n }, c.dwStyle, c.nIndex, c.nOrder, c.nBytes), c.nWant)
             << "index " << c.nIndex << " order " << c.nOrder << " bytes " << c.nBytes;
     }
-    EXPECT_EQ(GetValue(nullptr, 100, kBytes, 5, 0, 4), 0);  // no block: zeros
-    EXPECT_EQ(GetValue(block, 0, kBytes, 0, 0, 0), 0);      // empty block: nothing is read
-    EXPECT_EQ(GetValue(block, n, kBytes, -1, 0, 0), 0);
+    EXPECT_EQ(GetValue({ nullptr, 0, 100 }, kBytes, 5, 0, 4), 0);  // no block: zeros
+    EXPECT_EQ(GetValue({ block, 0, 0 }, kBytes, 0, 0, 0), 0);      // empty block: nothing is read
+    EXPECT_EQ(GetValue({ block, 0, n }, kBytes, -1, 0, 0), 0);
 }
 
 TEST(GetValue, NeverReadsPastTheBlock)
 {
     // Only the bytes that exist make the value, in the order asked for.
     std::vector<std::uint8_t> block = { 0x11, 0x22, 0x33 };
-    EXPECT_EQ(GetValue(block.data(), 3, kBytes, 2, QCO_HIGH_TO_LOW, 4), 0x33);
-    EXPECT_EQ(GetValue(block.data(), 3, kBytes, 1, QCO_HIGH_TO_LOW, 4), 0x2233);
-    EXPECT_EQ(GetValue(block.data(), 3, kBytes, 1, QCO_LOW_TO_HIGH, 4), 0x3322);
+    const ByteSpan span = { block.data(), 0, 3 };
+    EXPECT_EQ(GetValue(span, kBytes, 2, QCO_HIGH_TO_LOW, 4), 0x33);
+    EXPECT_EQ(GetValue(span, kBytes, 1, QCO_HIGH_TO_LOW, 4), 0x2233);
+    EXPECT_EQ(GetValue(span, kBytes, 1, QCO_LOW_TO_HIGH, 4), 0x3322);
     // A heap block of exactly three bytes: the sanitizer reports any read beyond it.
     auto* pExact = new std::uint8_t[3]{ 1, 2, 3 };
     for (int nIndex = 0; nIndex < 3; ++nIndex)
         for (int nBytes = 0; nBytes <= 4; ++nBytes)
             for (int nOrder = 0; nOrder <= 2; ++nOrder)
                 for (std::uint32_t dwStyle : { kBytes, kWords, kWordsLow })
-                    (void)GetValue(pExact, 3, dwStyle, nIndex, nOrder, nBytes);
+                    (void)GetValue({ pExact, 0, 3 }, dwStyle, nIndex, nOrder, nBytes);
     delete[] pExact;
+}
+
+TEST(GetValue, SpansStandForTheirPositions)
+{
+    // Three bytes that stand at positions 2^40 to 2^40 + 2 of a source: the same values as the
+    // same bytes at the start of a block, and nothing outside them.
+    const std::uint8_t bytes[] = { 0xAB, 0xCD, 0xEF };
+    const std::int64_t nAt = std::int64_t(1) << 40;
+    const ByteSpan span = { bytes, nAt, 3 };
+    EXPECT_EQ(GetValue(span, kBytes, nAt + 1, QCO_HIGH_TO_LOW, 2), 0xCDEF);
+    EXPECT_EQ(GetValue(span, kBytes, nAt + 2, QCO_LOW_TO_HIGH, 4), 0xEF);
+    EXPECT_EQ(GetValue(span, kWords, nAt / 2, QCO_BY_STYLE, 0), 0xABCD);
+    EXPECT_EQ(GetValue(span, kBytes, nAt - 1, QCO_BY_STYLE, 2), 0);  // starts before the span
+    EXPECT_EQ(GetValue(span, kBytes, nAt + 3, QCO_BY_STYLE, 0), 0);
+}
+
+TEST(AddressCellText, AnyAddressToItsLastDigits)
+{
+    struct Case {
+        std::uint64_t nAddress;
+        int nDigits;
+        const char* pszWant;
+    };
+    const Case cases[] = {
+        { 0xFF, 4, " 00FF " },
+        { 0x12345, 4, " 2345 " },                      // only the last digits
+        { 0x3FFFFFFFF, 9, " 3FFFFFFFF " },             // past 32 bits
+        { 0xFFFFFFFFFFFFFFFFull, 16, " FFFFFFFFFFFFFFFF " },
+        { 0x1234, 12, " 000000001234 " },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qcore::AddressCellText(c.nAddress, c.nDigits), c.pszWant) << c.nAddress;
+    // The block's address cells are the same text for every int address.
+    for (int nAddress : { 0, 0x41, 0xFFFF, 0x7FFFFFFF, -1 })
+        for (int nDigits : { 4, 5, 8, 12 })
+            EXPECT_EQ(CellText(QCF_ADDRESS, nAddress, nDigits, kBytes, 0),
+                      qcore::AddressCellText(static_cast<std::uint32_t>(nAddress), nDigits));
 }
 
 TEST(FormatValue, EveryKind)

@@ -52,6 +52,7 @@ CPoint CentreOf(const CQuadrilleCtrl& grid, int nIndex, int nPart)
 
 void DemoTest::SetUp()
 {
+    testing_support::WatchPostedMessages();
     ASSERT_TRUE(m_dlg.Create(IDD_TESSERA_DEMO_DIALOG));
     ASSERT_NE(m_dlg.m_pGrid, nullptr);
     m_dlg.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -3,9 +3,12 @@
 // reach into it between inputs, with input posted through the layer's message loop.
 #include "DemoApp.h"
 #include "DemoDlg.h"
+#include "MessageSequence.h"
 #include "TestWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace demo_tests {
 
@@ -20,6 +23,26 @@ public:
     using CDemoDlg::m_pGrid;
     using CDemoDlg::m_reference;
     using CDemoDlg::m_tipFont;
+
+    // The keys that reached the dialog's own pre-translation: those the windows under it let go on.
+    std::vector<UINT> m_keysPassedOn;
+    // Every WM_NOTIFY and WM_COMMAND the dialog receives, sent or posted.
+    testing_support::CMessageSequence m_sequence;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            m_keysPassedOn.push_back(static_cast<UINT>(pMsg->wParam));
+        return CDemoDlg::PreTranslateMessage(pMsg);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY || message == WM_COMMAND)
+            m_sequence.Log(m_hWnd, message, wParam, lParam);
+        return CDemoDlg::WindowProc(message, wParam, lParam);
+    }
 };
 
 // The picker of a colour button, found by its identifier.

@@ -4,6 +4,8 @@
 #include "ModalDriver.h"
 #include "Pixels.h"
 
+#include <algorithm>
+
 namespace demo_tests {
 namespace {
 
@@ -119,11 +121,40 @@ TEST_F(DemoTest, TheContextMenuMarksTheEndsAndMovesThem)
 
 TEST_F(DemoTest, WithoutSelectingTheCommandsMoveTheSingleValue)
 {
-    RightClickAndPick(Grid(), 0x33, 'b');
-    int nFirst = -1, nLast = -1;
-    Grid().GetSelection(nFirst, nLast);
-    EXPECT_EQ(nFirst, 0x33);
-    EXPECT_EQ(nLast, 0x33);
+    using namespace testing_support;
+    // Either command, on either side of the caret or on it: the one value moves there.
+    struct Case {
+        int nCaret;
+        int nIndex;
+        char chCommand;
+    };
+    const Case cases[] = {
+        { 0, 0x33, 'b' },    { 0x20, 0x40, 'b' }, { 0x20, 0x10, 'b' },
+        { 0x20, 0x40, 'e' }, { 0x20, 0x10, 'e' }, { 0x20, 0x20, 'e' },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chCommand << " on " << c.nIndex << " with the caret at " << c.nCaret);
+        Grid().SetSelection(c.nCaret, -1, FALSE);
+        m_dlg.m_sequence.Flush();
+        const MenuPick pick = RightClickAndPick(Grid(), c.nIndex, c.chCommand);
+        ASSERT_TRUE(pick.bSawMenu);
+        // The one value is both ends: on it both are marked, elsewhere neither.
+        EXPECT_EQ(pick.bBeginChecked, c.nIndex == c.nCaret);
+        EXPECT_EQ(pick.bEndChecked, c.nIndex == c.nCaret);
+        int nFirst = -1, nLast = -1;
+        Grid().GetSelection(nFirst, nLast);
+        EXPECT_EQ(nFirst, c.nIndex);
+        EXPECT_EQ(nLast, c.nIndex);
+        // The dialog hears of the menu before it opens, then gets the command posted, and
+        // nothing more: no range is reported.
+        const UINT nCommand = c.chCommand == 'b' ? ID_BEGIN_SELECTION : ID_END_SELECTION;
+        const SeqMessage kMenuThenCommand[] = {
+            { WM_NOTIFY, kSent | kCode | kId, 0, 0, QCN_CONTEXT_MENU, IDC_GRID },
+            { WM_COMMAND, kPosted | kWParam | kLParam, MAKEWPARAM(nCommand, 0), 0 },
+        };
+        EXPECT_SEQUENCE(m_dlg.m_sequence, kMenuThenCommand);
+        EXPECT_STREQ(m_dlg.GetDlgItemText(IDC_RANGE), "0000 - 0000");
+    }
 }
 
 void Drag(CQuadrilleCtrl& grid, int nFrom, int nTo)
@@ -170,6 +201,48 @@ TEST_F(DemoTest, OnTheDialogArrowsMoveTheCaretTabLeavesAndEnterEdits)
     PressKey(Grid().m_hWnd, VK_TAB);
     EXPECT_NE(::GetFocus(), Grid().m_hWnd);
     EXPECT_TRUE(::IsChild(m_dlg.m_hWnd, ::GetFocus()));
+}
+
+TEST_F(DemoTest, CtrlKeysTheGridHasNoUseForGoOnToTheDialog)
+{
+    // The demo's bar shows every item but the octal one.
+    struct Case {
+        const char* pszName;
+        int nBox;      // clicked before the key and back after it (0: none)
+        bool bEditor;  // the key goes to an editor open on the hexadecimal cell
+        UINT nKey;
+        int nEditorPart;  // where the editor is afterwards (QCH_NONE: closed)
+        bool bPassedOn;   // the dialog got the key
+    };
+    const Case cases[] = {
+        { "Ctrl+H on the grid", 0, false, 'H', QCH_BAR_HEX, false },
+        { "Ctrl+A on the grid", 0, false, 'A', QCH_BAR_ASCII, false },
+        { "Ctrl+O on the grid", 0, false, 'O', QCH_NONE, true },
+        { "Ctrl+O on the grid with the octal item", IDC_BAR_OCT, false, 'O', QCH_BAR_OCT, false },
+        { "Ctrl+H on a read-only grid", IDC_READ_ONLY, false, 'H', QCH_NONE, true },
+        { "Ctrl+B in the editor", 0, true, 'B', QCH_BAR_BIN, false },
+        { "Ctrl+O in the editor", 0, true, 'O', QCH_HEX, true },
+        { "Ctrl+D in the editor without the decimal item", IDC_BAR_DEC, true, 'D', QCH_HEX, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        if (c.nBox)
+            Click(c.nBox);
+        Grid().SetSelection(0x41, -1, FALSE);
+        Pump();  // the bar's items are placed at the paint
+        if (c.bEditor)
+            Grid().BeginEdit(0x41, QCH_HEX);
+        else
+            Grid().SetFocus();
+        m_dlg.m_keysPassedOn.clear();
+        testing_support::PressWithCtrl(::GetFocus(), c.nKey);
+        EXPECT_EQ(testing_support::ChildRectOf(Grid().m_hWnd, 1), Grid().GetPartRect(0x41, c.nEditorPart));
+        const auto& keys = m_dlg.m_keysPassedOn;
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), c.nKey) != keys.end(), c.bPassedOn);
+        Grid().CancelEdit();
+        if (c.nBox)
+            Click(c.nBox);
+    }
 }
 
 }  // namespace

@@ -68,15 +68,34 @@ TEST_F(DemoTest, EnterInTheOffsetBoxSetsAChangedOffsetOnly)
 {
     HWND hOffset = m_dlg.GetDlgItem(IDC_OFFSET)->m_hWnd;
     ::SetFocus(hOffset);
-    // Unchanged since the start: Enter does nothing, even over an offset set elsewhere.
-    Grid().SetOffsetAddress(0x20, FALSE);
-    PressKey(hOffset, VK_RETURN);
-    EXPECT_EQ(Grid().GetOffsetAddress(), 0x20);
-
-    ::SendMessageA(hOffset, EM_SETSEL, 0, -1);
-    TypeText(hOffset, "1000");
-    PressKey(hOffset, VK_RETURN);
-    EXPECT_EQ(Grid().GetOffsetAddress(), 0x1000);
+    // Each Enter is judged against the offset applied last, so that the box and the control
+    // agree. The control's offset is set behind the dialog's back before each Enter, so that one
+    // that applies nothing shows.
+    struct Step {
+        const char* pszTyped;  // null: Enter on the text as it is
+        int nOffset;
+        const char* pszShown;
+    };
+    const Step steps[] = {
+        { nullptr, 0x20, "0000" },  // unchanged since the start
+        { "1000", 0x1000, "1000" },
+        { "0000", 0, "0000" },  // the text the dialog opened with is a change now
+        { "1000", 0x1000, "1000" },
+        { nullptr, 0x20, "1000" },
+        { "1", 1, "0001" },  // shown as the dialog would show it
+        { "0001", 0x20, "0001" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.pszTyped ? step.pszTyped : "Enter alone");
+        if (step.pszTyped) {
+            ::SendMessageA(hOffset, EM_SETSEL, 0, -1);
+            TypeText(hOffset, step.pszTyped);
+        }
+        Grid().SetOffsetAddress(0x20, FALSE);
+        PressKey(hOffset, VK_RETURN);
+        EXPECT_EQ(Grid().GetOffsetAddress(), step.nOffset);
+        EXPECT_STREQ(m_dlg.GetDlgItemText(IDC_OFFSET), step.pszShown);
+    }
     // Enter, Tab and Escape stay in the box: the dialog neither moves the focus nor ends.
     for (UINT nKey : { VK_RETURN, VK_TAB, VK_ESCAPE }) {
         PressKey(hOffset, nKey);

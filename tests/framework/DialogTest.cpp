@@ -153,9 +153,14 @@ TEST(ModalLoop, IdleHandlersRunInsideModalLoops)
     const UINT_PTR nCookie = AfxAddIdleHandler([&] { ++nIdle; });
     CTestDialog dlg;
     int nIdleWhileOpen = 0;
+    // Counted at the second tick: the loop has emptied its queue since the first one, however
+    // late the dialog's creation made that.
     CModalDriver driver({
-        [&] { nIdleWhileOpen = nIdle; },
-        [&] { Click(FindThreadDialog(), IDCANCEL); },
+        [&] {},
+        [&] {
+            nIdleWhileOpen = nIdle;
+            Click(FindThreadDialog(), IDCANCEL);
+        },
     });
     dlg.DoModal();
     AfxRemoveIdleHandler(nCookie);

@@ -13,6 +13,28 @@ void PostAndPump(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     Pump();
 }
 
+void PressWithCtrl(HWND hWnd, UINT nVirtKey)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+}
+
+CRect ChildRectOf(HWND hParent, int nID)
+{
+    CRect rc;
+    HWND hChild = ::GetDlgItem(hParent, nID);
+    if (!hChild)
+        return rc;
+    ::GetWindowRect(hChild, &rc);
+    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 namespace {
 UINT_PTR g_nCloserTimer;
 UINT g_nCloserButton;
@@ -103,6 +125,22 @@ BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
     ::AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
     const CRect rcFrame(0, 0, rc.right - rc.left, rc.bottom - rc.top);
     return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
+}
+
+void SetModifiers(bool bCtrl, bool bShift)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    keys[VK_SHIFT] = bShift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift)
+{
+    SetModifiers(bCtrl, bShift);
+    PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
+    SetModifiers(false, false);
 }
 
 }  // namespace testing_support

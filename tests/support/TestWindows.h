@@ -13,6 +13,16 @@ void Pump();
 
 // Posts a message the way input would arrive, then pumps it through the loop.
 void PostAndPump(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Ctrl and Shift as GetKeyState reports them while keys are posted.
+void SetModifiers(bool bCtrl, bool bShift);
+// A key pressed with the modifiers given, posted to hWnd and pumped.
+void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift = false);
+
+// A key pressed with Ctrl held (as GetKeyState reports it), posted to hWnd and pumped.
+void PressWithCtrl(HWND hWnd, UINT nVirtKey);
+
+// Where child nID lies in its parent's client area; empty when there is no such child.
+CRect ChildRectOf(HWND hParent, int nID);
 
 // While alive, closes every message box (or other dialog) this thread opens by pressing the
 // given button, and counts them. Modal loops keep dispatching thread timers, which is how

@@ -84,8 +84,8 @@ TEST_F(FolioTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
     StartApp({ strPath });
     ASSERT_NE(m_pView, nullptr);
     Command(ID_FIELD_HEX);  // the view's state changes, the file must not
-    // Another program holds the file: it cannot be replaced.
-    HANDLE hLock = ::CreateFileA(strPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Another program holds the file and will not let it be deleted: it cannot be replaced.
+    HANDLE hLock = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(hLock, INVALID_HANDLE_VALUE);
     CDialogCloser closer;
     Command(ID_FILE_SAVE);
@@ -93,6 +93,7 @@ TEST_F(FolioTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
     EXPECT_EQ(closer.Closed(), 1);
     EXPECT_NE(closer.LastText().Find("folio-keep.bin"), -1);
     EXPECT_EQ(ReadFile(strPath), old);
+    EXPECT_EQ(Shown(), old);  // and the file is still the one shown
     // No temporary file is left beside it.
     char szFolder[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, szFolder);

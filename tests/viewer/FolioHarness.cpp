@@ -101,6 +101,26 @@ CString FolioTest::WriteFile(LPCTSTR lpszName, const std::vector<BYTE>& bytes)
     return strPath;
 }
 
+CString FolioTest::WriteSparseFile(LPCTSTR lpszName, ULONGLONG nSize, const std::vector<std::pair<ULONGLONG, BYTE>>& bytes)
+{
+    const CString strPath = WriteFile(lpszName, {});
+    HANDLE hFile = ::CreateFileA(strPath, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(hFile, INVALID_HANDLE_VALUE);
+    for (const auto& placed : bytes) {
+        OVERLAPPED at = {};
+        at.Offset = static_cast<DWORD>(placed.first);
+        at.OffsetHigh = static_cast<DWORD>(placed.first >> 32);
+        DWORD nWritten = 0;
+        EXPECT_TRUE(::WriteFile(hFile, &placed.second, 1, &nWritten, &at));
+    }
+    LARGE_INTEGER size;
+    size.QuadPart = static_cast<LONGLONG>(nSize);
+    EXPECT_TRUE(::SetFilePointerEx(hFile, size, nullptr, FILE_BEGIN));
+    EXPECT_TRUE(::SetEndOfFile(hFile));
+    ::CloseHandle(hFile);
+    return strPath;
+}
+
 std::vector<BYTE> FolioTest::ReadFile(LPCTSTR lpszPath)
 {
     HANDLE hFile = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -173,8 +193,10 @@ CString FolioTest::Caption() const
 
 std::vector<BYTE> FolioTest::Shown() const
 {
-    const BYTE* pBlock = m_pView->GetBlock();
-    return std::vector<BYTE>(pBlock, pBlock + m_pView->GetBlockSize());
+    IQuadrilleSource& source = static_cast<CFolioDoc*>(m_pView->GetDocument())->GetSource();
+    std::vector<BYTE> bytes(static_cast<size_t>(source.GetSize()));
+    bytes.resize(source.Read(0, bytes.data(), bytes.size()));
+    return bytes;
 }
 
 }  // namespace folio_tests

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ protected:
 
     // A file in the temporary folder with these bytes; removed at the end of the test.
     CString WriteFile(LPCTSTR lpszName, const std::vector<BYTE>& bytes);
+    // A sparse file of nSize bytes, zeros but for the bytes given at their places: it takes no
+    // room on the disk, whatever its size.
+    CString WriteSparseFile(LPCTSTR lpszName, ULONGLONG nSize, const std::vector<std::pair<ULONGLONG, BYTE>>& bytes);
     static std::vector<BYTE> ReadFile(LPCTSTR lpszPath);
 
     void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
@@ -41,6 +45,7 @@ protected:
     // The menu item's state after the update pass of its popup (MF_GRAYED, MF_CHECKED).
     UINT MenuState(UINT nID);
     CString Caption() const;
+    // Every byte the view shows (of a small file).
     std::vector<BYTE> Shown() const;
     CString DocumentTitle() const { return m_pView->GetDocument()->GetTitle(); }
 

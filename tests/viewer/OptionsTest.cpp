@@ -1,5 +1,5 @@
 // The "&CQuadrilleCtrl" menu: the nineteen option commands with their check marks, "&Enables",
-// and the control's keys coming before the frame's accelerators.
+// and the control's Ctrl keys: its own before the frame's accelerators, the others reaching them.
 #include "FolioHarness.h"
 
 namespace folio_tests {
@@ -47,30 +47,48 @@ TEST_F(FolioTest, EnablesSwitchesTheControlAndNeverShowsACheckMark)
     EXPECT_EQ(MenuState(ID_ENABLES), 0u);
 }
 
-TEST_F(FolioTest, CtrlOReachesTheControlWhileItHasTheFocusAndOpensOtherwise)
+TEST_F(FolioTest, CtrlKeysTheGridHasNoUseForReachTheFramesAccelerators)
 {
-    auto pressCtrlO = [](HWND hWnd) {
-        BYTE keys[256];
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(keys);
-        testing_support::PostAndPump(hWnd, WM_KEYDOWN, 'O', 1);
-        keys[VK_CONTROL] = 0;
-        ::SetKeyboardState(keys);
+    // Folio's bar shows every item but the octal one: Ctrl+O is File > Open there unless the
+    // bar shows that item too.
+    enum Focus { kGrid, kEditor, kView };
+    struct Case {
+        const char* pszName;
+        bool bOctalItem;
+        Focus focus;
+        UINT nKey;
+        int nFileDialogs;
+        int nEditorPart;  // where the editor is afterwards (QCH_NONE: closed)
+    };
+    const Case cases[] = {
+        { "Ctrl+O on the grid", false, kGrid, 'O', 1, QCH_NONE },
+        { "Ctrl+O on the grid with the octal item", true, kGrid, 'O', 0, QCH_BAR_OCT },
+        { "Ctrl+H on the grid", false, kGrid, 'H', 0, QCH_BAR_HEX },
+        { "Ctrl+A in the editor", false, kEditor, 'A', 0, QCH_BAR_ASCII },
+        { "Ctrl+D in the editor", false, kEditor, 'D', 0, QCH_BAR_DEC },
+        { "Ctrl+O in the editor", false, kEditor, 'O', 1, QCH_HEX },
+        { "Ctrl+O in the editor with the octal item", true, kEditor, 'O', 0, QCH_BAR_OCT },
+        { "Ctrl+O on the view", false, kView, 'O', 1, QCH_NONE },
     };
     ::SetActiveWindow(m_pFrame->m_hWnd);
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        if (((m_pGrid->GetGridStyle() & QCS_BAR_OCT) != 0) != c.bOctalItem)
+            Command(ID_BAR_OCT);
+        Pump();  // the bar's items are placed at the paint
+        m_pGrid->CancelEdit();
+        m_pGrid->SetSelection(0x41, -1, FALSE);
+        if (c.focus == kEditor)
+            m_pGrid->BeginEdit(0x41, QCH_HEX);
+        else
+            m_pGrid->SetFocus();
+        // The view passes its focus on to the grid: its key is posted to it directly.
+        HWND hTarget = c.focus == kView ? m_pView->m_hWnd : ::GetFocus();
         CDialogCloser closer(IDCANCEL);
-        m_pGrid->SetFocus();
-        pressCtrlO(m_pGrid->m_hWnd);
+        testing_support::PressWithCtrl(hTarget, c.nKey);
         Pump();
-        EXPECT_EQ(closer.Closed(), 0);  // the control took it: no file dialog
-    }
-    {
-        CDialogCloser closer(IDCANCEL);
-        m_pView->SetFocus();
-        pressCtrlO(m_pView->m_hWnd);
-        EXPECT_EQ(closer.Closed(), 1);  // the frame's accelerator opened the file dialog
+        EXPECT_EQ(closer.Closed(), c.nFileDialogs);
+        EXPECT_EQ(testing_support::ChildRectOf(m_pGrid->m_hWnd, 1), m_pGrid->GetPartRect(0x41, c.nEditorPart));
     }
     EXPECT_EQ(Shown(), StartValues());
 }

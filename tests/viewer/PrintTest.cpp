@@ -98,22 +98,13 @@ TEST_F(PrintTest, WithoutAPrinterEachDialogSaysSoAndNothingElseHappens)
     ShowScrolledSelection();
     const ViewState before = State();
     const int nWindows = ThreadWindowCount();
-    auto pressCtrlP = [this] {
-        BYTE keys[256];
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        ::SetKeyboardState(keys);
-        testing_support::PostAndPump(m_pGrid->m_hWnd, WM_KEYDOWN, 'P', 1);
-        keys[VK_CONTROL] = 0;
-        ::SetKeyboardState(keys);
-    };
     struct Case {
         const char* name;
         std::function<void()> run;
     };
     const Case cases[] = {
         { "Print", [this] { Command(ID_FILE_PRINT); } },
-        { "Ctrl+P", pressCtrlP },
+        { "Ctrl+P", [this] { testing_support::PressWithCtrl(m_pGrid->m_hWnd, 'P'); } },
         { "Print direct", [this] { Command(ID_FILE_PRINT_DIRECT); } },
         { "Print Setup", [this] { Command(ID_FILE_PRINT_SETUP); } },
         { "the tool bar's Print", [this] {
@@ -332,10 +323,7 @@ TEST_F(PrintTest, EscapeThePrintButtonAndClosingTheFrameEndAPreview)
 
 TEST_F(PrintTest, AHugeBlockPreviewsAtOncePageByPage)
 {
-    const int nBytes = 512 * 1024 * 1024;
-    BYTE* pHuge = static_cast<BYTE*>(::VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    ASSERT_NE(pHuge, nullptr);
-    m_pGrid->SetData(nBytes, pHuge, nullptr, TRUE);
+    OpenThroughDialog(WriteSparseFile("folio-print-huge.bin", 512ULL << 20, {}));
     Command(ID_FILE_PRINT_PREVIEW);
     CPreviewView* pPreview = Preview();
     ASSERT_NE(pPreview, nullptr);
@@ -349,8 +337,6 @@ TEST_F(PrintTest, AHugeBlockPreviewsAtOncePageByPage)
     EXPECT_EQ(BarMessage().Find(strWant), 0) << BarMessage().str();
     Command(AFX_ID_PREVIEW_CLOSE);
     Pump();
-    m_pGrid->SetData(m_pView->GetBlockSize(), const_cast<BYTE*>(m_pView->GetBlock()), nullptr, TRUE);
-    ::VirtualFree(pHuge, 0, MEM_RELEASE);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     enum OpenFlags : UINT {
         modeRead = 0x0000, modeWrite = 0x0001, modeReadWrite = 0x0002,
         shareCompat = 0x0000, shareExclusive = 0x0010, shareDenyWrite = 0x0020, shareDenyRead = 0x0030, shareDenyNone = 0x0040,
+        // With shareDenyNone: others may also rename or delete the file while it is open.
+        shareAllowDelete = 0x0080,
         modeCreate = 0x1000, modeNoTruncate = 0x2000,
     };
 

@@ -1,0 +1,171 @@
+// What the control shows: the source (a host's, or the block SetData gave), how its bytes count
+// as values and addresses, the values read from it and their texts.
+#include "QuadrilleCtrl.h"
+
+#include "core/Digits.h"
+#include "core/ValueFormat.h"
+
+#include <algorithm>
+#include <climits>
+
+void CQuadrilleCtrl::CountValues()
+{
+    m_data.nValueCount = (m_dwGridStyle & QCS_WORD_DATA) ? m_data.nByteCount / 2 : m_data.nByteCount;
+    UpdateDigits();
+}
+
+void CQuadrilleCtrl::UpdateDigits()
+{
+    // A block keeps the digits of its int addresses; a source's addresses take what the
+    // highest of them needs.
+    const int nDigits =
+        m_data.bHostSource
+            ? qcore::AddressDigits(static_cast<std::uint64_t>(m_data.nOffsetAddress) +
+                                   static_cast<std::uint64_t>(std::max<std::int64_t>(m_data.nValueCount, 1)) - 1)
+            : qcore::AddressDigits(static_cast<int>(m_data.nOffsetAddress), static_cast<int>(m_data.nValueCount));
+    qcore::FieldDigits((m_dwGridStyle & QCS_WORD_DATA) != 0, nDigits, m_look.nFieldDigits);
+}
+
+void CQuadrilleCtrl::ShowSource(IQuadrilleSource* pSource, bool bHostSource, BOOL bRedraw)
+{
+    CancelEdit();
+    ForgetHover();
+    m_data.pSource = pSource ? pSource : &m_block;
+    m_data.bHostSource = bHostSource;
+    m_data.nByteCount = static_cast<std::int64_t>(std::min<std::uint64_t>(m_data.pSource->GetSize(), LLONG_MAX));
+    m_caret.nTopIndex = 0;
+    CountValues();
+    SetTopIndex64(0, FALSE);
+    ResetCaret();
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetData(int nByteCount, BYTE* pData, BYTE* pReference, BOOL bRedraw)
+{
+    m_block.Reset(pData, pReference ? pReference : pData, static_cast<std::uint64_t>(std::max(nByteCount, 0)));
+    ShowSource(&m_block, false, bRedraw);
+}
+
+void CQuadrilleCtrl::SetSource(IQuadrilleSource* pSource, BOOL bRedraw)
+{
+    m_block.Reset(nullptr, nullptr, 0);
+    ShowSource(pSource, pSource != nullptr, bRedraw);
+}
+
+void CQuadrilleCtrl::NotifySourceChanged(ULONGLONG nPosition, ULONGLONG nCount)
+{
+    if (nCount == 0 || m_data.nValueCount == 0)
+        return;
+    // The values that hold any of the bytes, the bar and an open editor's value with them.
+    const std::int64_t nSize = ValueBytes();
+    const ULONGLONG nEnd = nCount - 1 > ULLONG_MAX - nPosition ? ULLONG_MAX : nPosition + (nCount - 1);
+    const auto nFirst = static_cast<std::int64_t>(std::min<ULONGLONG>(nPosition, LLONG_MAX)) / nSize;
+    const auto nLast = static_cast<std::int64_t>(std::min<ULONGLONG>(nEnd, LLONG_MAX)) / nSize;
+    InvalidateRows(nFirst, nLast);
+    InvalidateBar();
+}
+
+void CQuadrilleCtrl::NotifySourceSizeChanged()
+{
+    const std::int64_t nOldCount = m_data.nValueCount;
+    m_data.nByteCount = static_cast<std::int64_t>(std::min<std::uint64_t>(m_data.pSource->GetSize(), LLONG_MAX));
+    CountValues();
+    // What lies past the new end goes: an edit there, the hover, a caret or rows beyond it.
+    if (m_edit.pEdit && m_edit.nIndex >= m_data.nValueCount)
+        CancelEdit();
+    if (m_data.nValueCount < nOldCount)
+        ForgetHover();
+    const std::int64_t nLast = std::max<std::int64_t>(m_data.nValueCount - 1, 0);
+    m_caret.nSelLast = std::min(m_caret.nSelLast, nLast);
+    m_caret.nSelFirst = std::min(m_caret.nSelFirst, m_caret.nSelLast);
+    m_caret.nSelAnchor = std::min(m_caret.nSelAnchor, nLast);
+    const int R = m_geometry.nValuesPerRow;
+    if (R > 0 && m_caret.nTopIndex > nLast)
+        m_caret.nTopIndex = nLast - nLast % R;
+    else if (R <= 0 && m_caret.nTopIndex > nLast)
+        m_caret.nTopIndex = 0;
+    Redraw();
+}
+
+void CQuadrilleCtrl::SetOffsetAddress(int nOffset, BOOL bRedraw)
+{
+    SetOffsetAddress64(std::max(nOffset, 0), bRedraw);
+}
+
+void CQuadrilleCtrl::SetOffsetAddress64(LONGLONG nOffset, BOOL bRedraw)
+{
+    CancelEdit();
+    m_data.nOffsetAddress = std::max<LONGLONG>(nOffset, 0);
+    UpdateDigits();
+    SetSelection64(m_caret.nTopIndex, -1, FALSE);
+    if (bRedraw)
+        Redraw();
+}
+
+qcore::ByteSpan CQuadrilleCtrl::ReadValueBytes(std::int64_t nIndex, bool bFromData, std::uint8_t (&bytes)[4]) const
+{
+    const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, nIndex);
+    if (nStart < 0 || nStart >= m_data.nByteCount)
+        return {};
+    const size_t nWant = static_cast<size_t>(std::min<std::int64_t>(4, m_data.nByteCount - nStart));
+    IQuadrilleSource& source = *m_data.pSource;
+    const auto nPosition = static_cast<std::uint64_t>(nStart);
+    const size_t nGot = bFromData || !source.HasReference() ? source.Read(nPosition, bytes, nWant)
+                                                            : source.ReadReference(nPosition, bytes, nWant);
+    return { bytes, nStart, static_cast<std::int64_t>(std::min(nGot, nWant)) };
+}
+
+int CQuadrilleCtrl::GetValue64(LONGLONG nIndex, BOOL bFromData, int nOrder, int nBytes) const
+{
+    std::uint8_t bytes[4] = {};
+    return qcore::GetValue(ReadValueBytes(nIndex, bFromData != FALSE, bytes), m_dwGridStyle, nIndex, nOrder, nBytes);
+}
+
+BOOL CQuadrilleCtrl::IsValueReadable(LONGLONG nIndex) const
+{
+    // Values count whole values only, so a readable one has all its bytes.
+    std::uint8_t bytes[4] = {};
+    return ReadValueBytes(nIndex, true, bytes).nCount >= ValueBytes();
+}
+
+void CQuadrilleCtrl::ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONGLONG nCount) const
+{
+    const std::int64_t nSize = ValueBytes();
+    const std::int64_t nRow = std::max(m_geometry.nValuesPerRow, 1) * nSize;
+    const std::int64_t nEnd = std::min(nFirst + nCount, m_data.nValueCount);
+    window.Load(*m_data.pSource, nFirst * nSize, std::max<std::int64_t>(nEnd - nFirst, 0) * nSize, nRow);
+}
+
+UINT CQuadrilleCtrl::GetBytesClipboardFormat()
+{
+    static const UINT nFormat = ::RegisterClipboardFormatA("Quadrille Bytes");
+    return nFormat;
+}
+
+CString CQuadrilleCtrl::FormatValue(int nKind, int nValue, int nBytes) const
+{
+    return CString(qcore::FormatValue(nKind, nValue, nBytes, m_dwGridStyle, m_look.chSpecial));
+}
+
+CString CQuadrilleCtrl::GetCellText(int nField, int nValue) const
+{
+    if (nField < 0 || nField >= QCF_COUNT)
+        return CString();
+    return CString(qcore::CellText(nField, nValue, m_look.nFieldDigits[nField], m_dwGridStyle, m_look.chSpecial));
+}
+
+CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
+{
+    // A block's addresses are int sums, as its hosts count them.
+    const std::uint64_t nAddress = m_data.bHostSource
+                                       ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
+                                       : static_cast<std::uint32_t>(m_data.nOffsetAddress) +
+                                             static_cast<std::uint32_t>(nIndex);
+    return CString(qcore::AddressCellText(nAddress, m_look.nFieldDigits[QCF_ADDRESS]));
+}
+
+CString CQuadrilleCtrl::UnreadableText(int nField) const
+{
+    return CString(qcore::UnreadableCellText(m_look.nFieldDigits[nField]));
+}

@@ -1,0 +1,326 @@
+#include "core/Search.h"
+
+#include "CaseTables.h"
+#include "SyntheticSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qcore;
+using core_tests::CAsciiCase;
+using core_tests::CSyntheticSource;
+using core_tests::CVectorSource;
+
+// Background bytes 0x00-0x7F from a fixed generator; the patterns placed in them use bytes of
+// 0x80 and above, so that they are found nowhere else.
+std::vector<std::uint8_t> Background(std::size_t nSize, std::uint32_t nSeed = 1)
+{
+    std::vector<std::uint8_t> bytes(nSize);
+    for (std::uint8_t& b : bytes) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>((nSeed >> 16) & 0x7F);
+    }
+    return bytes;
+}
+
+void Place(std::vector<std::uint8_t>& bytes, std::size_t nAt, const std::vector<std::uint8_t>& what)
+{
+    std::copy(what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(nAt));
+}
+
+SearchPattern Hex(const char* pszHex)
+{
+    return PatternFromHex(pszHex).pattern;
+}
+
+SearchOptions Options(bool bBackward, bool bWrap, std::size_t nChunk = kSearchChunk)
+{
+    SearchOptions options;
+    options.bBackward = bBackward;
+    options.bWrap = bWrap;
+    options.nChunkSize = nChunk;
+    return options;
+}
+
+// A progress that records what it hears and stops after a number of calls.
+class CRecordingProgress : public ITaskProgress {
+public:
+    explicit CRecordingProgress(int nStopAfter = -1) : m_nStopAfter(nStopAfter) {}
+    bool Continue(std::uint64_t nDone, std::uint64_t nTotal) override
+    {
+        EXPECT_LE(nDone, nTotal);
+        EXPECT_GE(nDone, m_nLastDone);
+        m_nLastDone = nDone;
+        m_nTotal = nTotal;
+        return ++m_nCalls != m_nStopAfter;
+    }
+    int m_nCalls = 0;
+    std::uint64_t m_nLastDone = 0;
+    std::uint64_t m_nTotal = 0;
+
+private:
+    int m_nStopAfter;
+};
+
+TEST(SearchSource, FindsEveryPlaceAcrossChunkBoundaries)
+{
+    // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary.
+    const std::vector<std::uint8_t> what = { 0x80, 0x81, 0x82, 0x83, 0x84 };
+    const SearchPattern pattern = Hex("80 81 82 83 84");
+    for (std::size_t nChunk : { std::size_t(5), std::size_t(7), std::size_t(64), kSearchChunk }) {
+        for (std::size_t nAt = 0; nAt + what.size() <= 60; ++nAt) {
+            std::vector<std::uint8_t> bytes = Background(60);
+            Place(bytes, nAt, what);
+            CVectorSource source(bytes);
+            const SearchResult forward = SearchSource(source, pattern, 0, Options(false, false, nChunk), nullptr);
+            EXPECT_EQ(forward.nOutcome, SearchOutcome::Found) << nChunk << " " << nAt;
+            EXPECT_EQ(forward.nPosition, nAt) << nChunk;
+            EXPECT_EQ(forward.nLength, 5u);
+            const SearchResult backward = SearchSource(source, pattern, 60, Options(true, false, nChunk), nullptr);
+            EXPECT_EQ(backward.nOutcome, SearchOutcome::Found) << nChunk << " " << nAt;
+            EXPECT_EQ(backward.nPosition, nAt) << nChunk;
+            // Past it forward and at it backward, the search finds nothing more.
+            EXPECT_EQ(SearchSource(source, pattern, nAt + 1, Options(false, false, nChunk), nullptr).nOutcome, SearchOutcome::NotFound);
+            EXPECT_EQ(SearchSource(source, pattern, nAt, Options(true, false, nChunk), nullptr).nOutcome, SearchOutcome::NotFound);
+        }
+    }
+}
+
+// Background bytes with patterns placed at the given positions.
+std::vector<std::uint8_t> With(std::initializer_list<std::pair<std::size_t, std::vector<std::uint8_t>>> placed)
+{
+    std::vector<std::uint8_t> bytes = Background(200);
+    for (const auto& [nAt, what] : placed)
+        Place(bytes, nAt, what);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Text(const char* psz)
+{
+    return std::vector<std::uint8_t>(psz, psz + std::char_traits<char>::length(psz));
+}
+
+TEST(SearchSource, PatternsDirectionsAndWrapping)
+{
+    const CAsciiCase ascii;
+    struct Case {
+        const char* pszName;
+        std::vector<std::uint8_t> bytes;
+        SearchPattern pattern;
+        std::uint64_t nFrom;
+        bool bBackward, bWrap;
+        SearchOutcome nOutcome;
+        std::uint64_t nPosition;
+        bool bWrapped;
+    };
+    const SearchOutcome found = SearchOutcome::Found, none = SearchOutcome::NotFound;
+    const auto oneAt50 = With({ { 50, { 0x80, 0x81 } } });
+    const auto twoMatches = With({ { 20, { 0x80, 0x81 } }, { 120, { 0x80, 0x81 } } });
+    const auto run = With({ { 10, { 0x80, 0x80, 0x80, 0x80 } } });
+    const auto integers = With({ { 70, { 0x82, 0x81 } }, { 90, { 0x81, 0x82 } } });
+    const auto utf16 = With({ { 60, { 'h', 0, 0xC9, 0 } }, { 100, { 0, 'h', 0, 0xC9 } } });
+    const Case cases[] = {
+        { "the first byte", With({ { 0, { 0x80, 0x81 } } }), Hex("80 81"), 0, false, false, found, 0, false },
+        { "the last byte", With({ { 198, { 0x80, 0x81 } } }), Hex("80 81"), 0, false, false, found, 198, false },
+        { "the last byte backward", With({ { 198, { 0x80, 0x81 } } }), Hex("80 81"), 200, true, false, found, 198, false },
+        { "forward from the match", oneAt50, Hex("80 81"), 50, false, false, found, 50, false },
+        { "forward past the match", oneAt50, Hex("80 81"), 51, false, false, none, 0, false },
+        { "backward from the match", oneAt50, Hex("80 81"), 50, true, false, none, 0, false },
+        { "backward from after it", oneAt50, Hex("80 81"), 51, true, false, found, 50, false },
+        { "overlapping, the first", run, Hex("80 80"), 0, false, false, found, 10, false },
+        { "overlapping, one on", run, Hex("80 80"), 11, false, false, found, 11, false },
+        { "overlapping, the last", run, Hex("80 80"), 12, false, false, found, 12, false },
+        { "overlapping, none left", run, Hex("80 80"), 13, false, false, none, 0, false },
+        { "overlapping backward", run, Hex("80 80"), 200, true, false, found, 12, false },
+        { "overlapping backward, one back", run, Hex("80 80"), 12, true, false, found, 11, false },
+        { "a wildcard", With({ { 30, { 0x80, 0x55, 0x81 } } }), Hex("80 ?? 81"), 0, false, false, found, 30, false },
+        { "a wildcard digit", With({ { 30, { 0x80, 0x55, 0x81 } } }), Hex("80 5? 81"), 0, false, false, found, 30, false },
+        { "a wildcard digit, no match", With({ { 30, { 0x80, 0x55, 0x81 } } }), Hex("80 6? 81"), 0, false, false, none, 0, false },
+        { "case-blind text", With({ { 40, Text("HeLLo") } }), PatternFromBytes(Text("hello"), &ascii.m_table).pattern, 0,
+          false, false, found, 40, false },
+        { "case-blind text backward", With({ { 40, Text("HeLLo") } }),
+          PatternFromBytes(Text("hELLO"), &ascii.m_table).pattern, 200, true, false, found, 40, false },
+        { "text with its case", With({ { 40, Text("HeLLo") } }), PatternFromBytes(Text("hello"), nullptr).pattern, 0, false,
+          false, none, 0, false },
+        { "UTF-16LE case-blind", utf16, PatternFromUtf16("H\xC3\xA9", false, true).pattern, 0, false, false, found, 60, false },
+        { "UTF-16BE case-blind", utf16, PatternFromUtf16("H\xC3\xA9", true, true).pattern, 0, false, false, found, 100, false },
+        { "UTF-16BE backward", utf16, PatternFromUtf16("h\xC3\x89", true, false).pattern, 200, true, false, found, 100, false },
+        { "UTF-16LE with its case", utf16, PatternFromUtf16("H\xC3\xA9", false, false).pattern, 0, false, false, none, 0, false },
+        { "an integer low byte first", integers, PatternFromInteger("0x8182", 2, false).pattern, 0, false, false, found, 70, false },
+        { "an integer high byte first", integers, PatternFromInteger("33154", 2, true).pattern, 0, false, false, found, 90, false },
+        { "an integer backward", integers, PatternFromInteger("0x8182", 2, false).pattern, 200, true, false, found, 70, false },
+        { "forward, then the next", twoMatches, Hex("80 81"), 21, false, false, found, 120, false },
+        { "backward, then the previous", twoMatches, Hex("80 81"), 120, true, false, found, 20, false },
+        { "forward without wrapping", twoMatches, Hex("80 81"), 121, false, false, none, 0, false },
+        { "forward wrapping", twoMatches, Hex("80 81"), 121, false, true, found, 20, true },
+        { "backward without wrapping", twoMatches, Hex("80 81"), 20, true, false, none, 0, false },
+        { "backward wrapping", twoMatches, Hex("80 81"), 20, true, true, found, 120, true },
+        { "wrapping to a match over the start", oneAt50, Hex("80 81"), 51, false, true, found, 50, true },
+        { "wrapping backward to the start", oneAt50, Hex("80 81"), 50, true, true, found, 50, true },
+        { "no match, wrapped", oneAt50, Hex("80 82"), 100, false, true, none, 0, true },
+        { "no match backward, wrapped", oneAt50, Hex("80 82"), 100, true, true, none, 0, true },
+        { "from the start nothing wraps", oneAt50, Hex("80 82"), 0, false, true, none, 0, false },
+        { "from the end nothing wraps", oneAt50, Hex("80 82"), 200, true, true, none, 0, false },
+        { "from past the end", oneAt50, Hex("80 81"), 1000, false, false, none, 0, false },
+        { "from past the end, wrapping", oneAt50, Hex("80 81"), 1000, false, true, found, 50, true },
+        { "backward from past the end", oneAt50, Hex("80 81"), 1000, true, false, found, 50, false },
+        { "longer than the data", { 0x80, 0x81 }, Hex("80 81 82"), 0, false, true, none, 0, false },
+        { "as long as the data", { 0x80, 0x81 }, Hex("80 81"), 0, true, true, found, 0, true },
+        { "an empty pattern", oneAt50, SearchPattern(), 0, false, true, none, 0, false },
+        { "an empty source", {}, Hex("80"), 0, false, true, none, 0, false },
+    };
+    for (const Case& c : cases) {
+        // Chunks shorter than the pattern, a few bytes and the usual size.
+        for (std::size_t nChunk : { std::size_t(1), std::size_t(3), std::size_t(16), kSearchChunk }) {
+            CVectorSource source(c.bytes);
+            const SearchResult result = SearchSource(source, c.pattern, c.nFrom, Options(c.bBackward, c.bWrap, nChunk), nullptr);
+            EXPECT_EQ(result.nOutcome, c.nOutcome) << c.pszName << " " << nChunk;
+            EXPECT_EQ(result.bWrapped, c.bWrapped) << c.pszName << " " << nChunk;
+            if (c.nOutcome == found) {
+                EXPECT_EQ(result.nPosition, c.nPosition) << c.pszName << " " << nChunk;
+                EXPECT_EQ(result.nLength, c.pattern.GetLength()) << c.pszName;
+            }
+        }
+    }
+}
+
+TEST(SearchSource, ReadFailureStopsTheSearchAtItsPosition)
+{
+    struct Case {
+        const char* pszName;
+        std::size_t nMatchAt;
+        std::uint64_t nFrom;
+        bool bBackward, bWrap;
+        SearchOutcome nOutcome;
+        std::uint64_t nPosition;
+    };
+    const SearchOutcome failed = SearchOutcome::ReadFailed, found = SearchOutcome::Found;
+    // Reads fail from 100 on; chunks of 16 bytes.
+    const Case cases[] = {
+        { "forward to a match beyond", 150, 0, false, false, failed, 100 },
+        { "forward to a match before", 50, 0, false, false, found, 50 },
+        { "forward to a match in the failing chunk", 97, 0, false, false, found, 97 },
+        { "forward to a match over the failure", 99, 0, false, false, failed, 100 },
+        { "forward from beyond", 50, 120, false, true, failed, 120 },
+        { "backward to a match beyond", 50, 200, true, false, failed, 184 },  // the first chunk read fails
+        { "backward from a little beyond", 50, 120, true, false, failed, 105 },
+        { "backward below it", 50, 90, true, false, found, 50 },
+        { "wrapping into it", 50, 60, false, true, failed, 100 },
+    };
+    for (const Case& c : cases) {
+        CSyntheticSource source(200);
+        source.Place(c.nMatchAt, { 0x80, 0x81 });
+        source.FailFrom(100);
+        const SearchResult result = SearchSource(source, Hex("80 81"), c.nFrom, Options(c.bBackward, c.bWrap, 16), nullptr);
+        EXPECT_EQ(result.nOutcome, c.nOutcome) << c.pszName;
+        EXPECT_EQ(result.nPosition, c.nPosition) << c.pszName;
+    }
+    // A whole chunk read at once fails as a whole: what lies above the failure is unknown.
+    CSyntheticSource source(200);
+    source.Place(50, { 0x80, 0x81 });
+    source.FailFrom(100);
+    const SearchResult result = SearchSource(source, Hex("80 81"), 200, Options(true, false), nullptr);
+    EXPECT_EQ(result.nOutcome, SearchOutcome::ReadFailed);
+    EXPECT_EQ(result.nPosition, 100u);
+}
+
+TEST(SearchSource, ProgressEveryChunkAndCancel)
+{
+    CSyntheticSource source(200);
+    source.Place(190, { 0x80, 0x81 });
+    CRecordingProgress stopAtOnce(1);
+    const SearchResult cancelled = SearchSource(source, Hex("80 81"), 0, Options(false, false, 16), &stopAtOnce);
+    EXPECT_EQ(cancelled.nOutcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(stopAtOnce.m_nCalls, 1);
+    EXPECT_EQ(stopAtOnce.m_nLastDone, 16u);
+    EXPECT_EQ(stopAtOnce.m_nTotal, 200u);
+
+    CRecordingProgress stopLater(3);
+    EXPECT_EQ(SearchSource(source, Hex("80 82"), 200, Options(true, false, 16), &stopLater).nOutcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(stopLater.m_nLastDone, 48u);
+
+    // Left to go on, it hears after every chunk but the last of each part, up to all the bytes
+    // of both parts: 100 bytes from the start on, then 101 before it.
+    CRecordingProgress goOn;
+    const SearchResult wrapped = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16), &goOn);
+    EXPECT_EQ(wrapped.nOutcome, SearchOutcome::NotFound);
+    EXPECT_EQ(goOn.m_nTotal, 100u + 101u);  // the part before the start reads the bytes a match there would
+    EXPECT_EQ(goOn.m_nCalls, 6 + 6);
+    EXPECT_EQ(goOn.m_nLastDone, 100u + 96u);
+
+    CRecordingProgress cancelAfterWrap(8);
+    const SearchResult late = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16), &cancelAfterWrap);
+    EXPECT_EQ(late.nOutcome, SearchOutcome::Cancelled);
+    EXPECT_TRUE(late.bWrapped);
+}
+
+TEST(SearchSource, SixteenGibibytesOfZeros)
+{
+    const std::uint64_t nSize = std::uint64_t(16) << 30;
+    const std::uint64_t nNearEnd = nSize - 1000;
+    const std::uint64_t nOver4GiB = (std::uint64_t(4) << 30) - 3;  // straddles the 32-bit boundary
+    const std::uint64_t nNearStart = 1000;
+    CSyntheticSource source(nSize);
+    const std::vector<std::uint8_t> what = { 0xDE, 0xAD, 0xBE, 0xEF, 0x01, 0x02, 0x03, 0x04 };
+    for (std::uint64_t nAt : { nNearStart, nOver4GiB, nNearEnd })
+        source.Place(nAt, what);
+    const SearchPattern pattern = Hex("DE AD BE EF 01 02 03 04");
+    const std::uint64_t nWindow = std::uint64_t(64) << 20;
+
+    const SearchResult forward = SearchSource(source, pattern, nSize - nWindow, Options(false, false), nullptr);
+    EXPECT_EQ(forward.nOutcome, SearchOutcome::Found);
+    EXPECT_EQ(forward.nPosition, nNearEnd);
+    EXPECT_LE(source.ReadCount(), 65);  // in large chunks
+    const SearchResult backward = SearchSource(source, pattern, nSize, Options(true, false), nullptr);
+    EXPECT_EQ(backward.nOutcome, SearchOutcome::Found);
+    EXPECT_EQ(backward.nPosition, nNearEnd);
+
+    EXPECT_EQ(SearchSource(source, pattern, nOver4GiB - nWindow, Options(false, false), nullptr).nPosition, nOver4GiB);
+    EXPECT_EQ(SearchSource(source, pattern, nOver4GiB + nWindow, Options(true, false), nullptr).nPosition, nOver4GiB);
+
+    const SearchResult wrapped = SearchSource(source, pattern, nNearEnd + 1, Options(false, true), nullptr);
+    EXPECT_EQ(wrapped.nPosition, nNearStart);
+    EXPECT_TRUE(wrapped.bWrapped);
+    const SearchResult wrappedBack = SearchSource(source, pattern, nNearStart, Options(true, true), nullptr);
+    EXPECT_EQ(wrappedBack.nPosition, nNearEnd);
+    EXPECT_TRUE(wrappedBack.bWrapped);
+}
+
+// Horspool on byte sets against trying every position, over a small alphabet that makes
+// partial matches common, with exact bytes, wildcards, letter pairs and half-known bytes.
+TEST(PatternFinder, AgreesWithTryingEveryPosition)
+{
+    std::uint32_t nSeed = 7;
+    auto next = [&](std::uint32_t nLimit) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return (nSeed >> 16) % nLimit;
+    };
+    for (int nRound = 0; nRound < 3000; ++nRound) {
+        std::vector<ByteSet> sets(1 + next(6));
+        for (ByteSet& set : sets) {
+            switch (next(4)) {
+            case 0: set = ByteSet::Masked(0, 0); break;
+            case 1: set = ByteSet::Masked(static_cast<std::uint8_t>(next(4)), 0x0F); break;
+            case 2: set = ByteSet::Of(static_cast<std::uint8_t>(next(4))); set.Add(static_cast<std::uint8_t>(next(4) | 0x10)); break;
+            default: set = ByteSet::Of(static_cast<std::uint8_t>(next(4))); break;
+            }
+        }
+        const SearchPattern pattern(sets);
+        std::vector<std::uint8_t> bytes(next(40));
+        for (std::uint8_t& b : bytes)
+            b = static_cast<std::uint8_t>(next(4) | (next(4) == 0 ? 0x10 : 0));
+        std::size_t nFirst = PatternFinder::npos, nLast = PatternFinder::npos;
+        for (std::size_t i = 0; i + sets.size() <= bytes.size(); ++i) {
+            if (pattern.MatchesAt(bytes.data() + i)) {
+                nFirst = std::min(nFirst, i);
+                nLast = i;
+            }
+        }
+        const PatternFinder finder(pattern);
+        EXPECT_EQ(finder.FindFirst(bytes.data(), bytes.size()), nFirst) << pattern.ToHex();
+        EXPECT_EQ(finder.FindLast(bytes.data(), bytes.size()), nLast) << pattern.ToHex();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Copy As predicts its lengths exactly and makes the same text from chunks of any size as at
+// once; pasting a copied hexadecimal or C array text gives the bytes back, Base64 decodes to
+// them, and any text pasted is refused with a reason or gives bytes that copy and paste again
+// unchanged.
+//
+// Input: a byte for the format, one for the bytes a row, one for the chunk size, then the
+// bytes (also read as a pasted text).
+#include "FuzzInput.h"
+
+#include "core/CopyFormat.h"
+
+#include <string>
+#include <vector>
+
+using namespace qcore;
+
+namespace {
+
+// RFC 4648 decoding that also checks the text is the one canonical encoding.
+std::vector<std::uint8_t> DecodeBase64(const std::string& strText)
+{
+    const std::string strAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    FUZZ_CHECK(strText.size() % 4 == 0);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < strText.size(); i += 4) {
+        std::uint32_t nGroup = 0;
+        int nPad = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char ch = strText[i + k];
+            nGroup <<= 6;
+            if (ch == '=') {
+                FUZZ_CHECK(k >= 2 && i + 4 == strText.size());
+                ++nPad;
+                continue;
+            }
+            FUZZ_CHECK(nPad == 0);
+            const std::size_t nDigit = strAlphabet.find(ch);
+            FUZZ_CHECK(nDigit != std::string::npos);
+            nGroup |= static_cast<std::uint32_t>(nDigit);
+        }
+        FUZZ_CHECK((nGroup & ((1u << (8 * nPad)) - 1)) == 0);  // the padded bits are zero
+        for (int n = 0; n < 3 - nPad; ++n)
+            bytes.push_back(static_cast<std::uint8_t>(nGroup >> (16 - 8 * n)));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 3)
+        return 0;
+    const CopyKind nKind = static_cast<CopyKind>(data[0] % 3);
+    const std::size_t nPerRow = data[1];
+    const std::size_t nChunk = 1 + data[2] % 64;
+    const std::vector<std::uint8_t> bytes(data + 3, data + size);
+
+    CopyWriter writer(nKind, bytes.size(), nPerRow);
+    std::string strText;
+    for (std::size_t i = 0; i < bytes.size(); i += nChunk)
+        writer.Write(bytes.data() + i, std::min(nChunk, bytes.size() - i), strText);
+    writer.Finish(strText);
+    FUZZ_CHECK(strText.size() == CopyTextLength(nKind, bytes.size(), nPerRow));
+    FUZZ_CHECK(strText == CopyText(nKind, bytes.data(), bytes.size(), nPerRow));
+    if (nKind == CopyKind::Base64) {
+        FUZZ_CHECK(DecodeBase64(strText) == bytes);
+    } else {
+        const PastedBytes pasted = ParsePastedHex(strText);
+        FUZZ_CHECK(pasted.strError.empty() == !bytes.empty());
+        FUZZ_CHECK(pasted.bytes == bytes);
+    }
+
+    const PastedBytes pasted = ParsePastedHex(std::string(bytes.begin(), bytes.end()));
+    FUZZ_CHECK(pasted.strError.empty() != pasted.bytes.empty());
+    if (!pasted.bytes.empty()) {
+        const std::string strCopied = CopyText(nKind == CopyKind::CArray ? CopyKind::CArray : CopyKind::Hex, pasted.bytes.data(),
+                                               pasted.bytes.size(), nPerRow);
+        FUZZ_CHECK(ParsePastedHex(strCopied).bytes == pasted.bytes);
+    }
+    return 0;
+}
