@@ -1,8 +1,7 @@
 #include "Display.h"
+#include "Measure.h"
 
 #include "fw/MessageLoop.h"
-
-#include "Measure.h"
 
 #include <algorithm>
 #include <cstdio>
