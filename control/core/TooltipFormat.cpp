@@ -26,6 +26,10 @@ std::string CharacterText(const TooltipSource& source, std::int64_t nIndex, int 
     }
     if (cell.nKind == CharCell::continuation)
         return std::string();
+    // The system's code page keeps the character field's old rule: the symbol stands for a
+    // value below 32, as a signed number, whatever its low byte.
+    if (set.GetId() == QCCS_SYSTEM)
+        cell.nKind = nValue < 32 ? CharCell::symbol : CharCell::character;
     std::string str;
     AppendUtf8(str, cell.nKind == CharCell::symbol && source.chSymbol ? source.chSymbol : cell.chCode);
     return str;

@@ -391,6 +391,10 @@ protected:
     // selection mark (or the unreadable patch) and the text; returns the cell's right edge.
     int DrawCell(CDC& dc, int nField, const CRect& rect, const std::wstring& strText, BOOL bFill, BOOL bSelected,
                  BOOL bDisabled, bool bUnreadable);
+    // The right edge of a cell from nLeft with text strText, measured on dc.
+    int CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const;
+    // The patch behind a cell's text: the selection's mark, or the unreadable cell's.
+    void DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected, bool bUnreadable);
     // The marks of a cell from nLeft to nRight: its bookmark's underline, and the rule of a
     // byte that continues a character.
     void DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark, bool bContinuation);

@@ -182,8 +182,16 @@ void CQuadrilleCtrl::GetDrawnChars(const qcore::ByteWindow& window, LONGLONG nFi
                               static_cast<size_t>(nFirstByte), static_cast<size_t>(nByteCount), cells.data());
     chars.resize(static_cast<size_t>(std::max(nCount, 0)));
     const std::int64_t nLowByte = CharBytePosition(nFirst) - qcore::ValueStart(m_dwGridStyle, nFirst);
-    for (int n = 0; n < nCount; ++n)
-        chars[static_cast<size_t>(n)] = DrawnChar(cells[static_cast<size_t>(n * nBytes + nLowByte)]);
+    // In the system's code page a word shows the symbol only when the whole word is below 32,
+    // as the character field always had it; its low byte's character otherwise.
+    const bool bWordRule = nBytes == 2 && m_charSet.GetId() == QCCS_SYSTEM;
+    for (int n = 0; n < nCount; ++n) {
+        qcore::CharCell cell = cells[static_cast<size_t>(n * nBytes + nLowByte)];
+        if (bWordRule && cell.nKind == qcore::CharCell::symbol &&
+            cells[static_cast<size_t>(n * nBytes + (1 - nLowByte))].chCode != 0)
+            cell.nKind = qcore::CharCell::character;
+        chars[static_cast<size_t>(n)] = DrawnChar(cell);
+    }
 }
 
 qcore::CharCell CQuadrilleCtrl::CharCellOf(std::int64_t nIndex) const

@@ -351,6 +351,12 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     std::vector<INT> advances;
     std::wstring strRun;
     std::u32string chars;
+    struct CellText {
+        int x;
+        int nRun;
+        std::wstring strText;
+    };
+    std::vector<CellText> texts;
     const qcore::ByteSpan data = m_window.Data();
     std::int64_t i = m_caret.nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
@@ -383,21 +389,19 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
             else
                 strText = WideText(GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0)));
             const bool bContinuation = bChars && !bUnreadable && chDrawn == kContinuation;
+            const int nLength = bChars ? 3 : static_cast<int>(strText.size());
+            const int nRight = pitch.bByCell ? CellRight(dc, nField, x, strText)
+                                             : x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
+            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
+            if (!bDisabled)
+                DrawCellBack(dc, shape, x, nRight, nRowTop, IsSelected64(i), bUnreadable);
+            DrawMarks(dc, shape, x, nRight, nRowTop, bMarked, bContinuation);
             if (pitch.bByCell) {
-                if (!bDisabled)
-                    dc.SetTextColor(m_look.crColors[bChanged ? QCC_CHANGED_FG : QCC_CONST_FG]);
-                const CRect rcCell(x, nRowTop, rcColumn.right, nRowTop + rh);
-                const int nRight = DrawCell(dc, nField, rcCell, strText, FALSE, IsSelected64(i), bDisabled, bUnreadable);
-                DrawMarks(dc, shape, x, nRight, nRowTop, bMarked, bContinuation);
+                // Each cell's text after every cell's background, as the runs below go.
+                texts.push_back({ x, nRun, std::move(strText) });
                 x = nRight - nStep;
                 continue;
             }
-            const int nLength = bChars ? 3 : static_cast<int>(strText.size());
-            const int nRight = x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
-            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
-            if (!bDisabled && (bUnreadable || IsSelected64(i)))
-                dc.FillSolidRect(MarkRect(shape, x, nRight, nRowTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
-            DrawMarks(dc, shape, x, nRight, nRowTop, bMarked, bContinuation);
             if (bChars && !bUnreadable) {
                 if (chDrawn != kContinuation && chDrawn != U' ') {
                     runs[nRun].push_back(chDrawn);
@@ -413,6 +417,12 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
             }
             x = nRight - nStep;
         }
+        for (const CellText& text : texts) {
+            if (!bDisabled)
+                dc.SetTextColor(m_look.crColors[kRunColor[text.nRun]]);
+            ::TextOutW(dc.m_hDC, text.x, nRowTop, text.strText.data(), static_cast<int>(text.strText.size()));
+        }
+        texts.clear();
         if (pitch.bGlyphs)
             ::GdiFlush();  // the marks first
         for (int nRun = 0; nRun < kRuns; ++nRun) {
@@ -480,19 +490,33 @@ CRect CQuadrilleCtrl::MarkRect(const CellShape& shape, int nLeft, int nRight, in
     return CRect(nLeft + shape.nMarkLeft, nTop + 1, nRight - shape.nMarkRight, nTop + m_geometry.nRowHeight - 1);
 }
 
+int CQuadrilleCtrl::CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const
+{
+    // A character beyond the code page's takes the room of an ordinary one, whatever its glyph
+    // (one the font lacks may be wider), so that the cells stay in their columns.
+    const bool bWide = nField == QCF_ASCII && strText.size() > 1 && strText[1] >= 0x100;
+    const std::wstring strMeasured = bWide ? std::wstring(L" 0 ") : strText;
+    SIZE extent = {};
+    ::GetTextExtentPoint32W(dc.m_hDC, strMeasured.data(), static_cast<int>(strMeasured.size()), &extent);
+    return nLeft + extent.cx + ShapeOf(nField).nExtra;
+}
+
+void CQuadrilleCtrl::DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected,
+                                  bool bUnreadable)
+{
+    if (bSelected || bUnreadable)
+        dc.FillSolidRect(MarkRect(shape, nLeft, nRight, nTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
+}
+
 int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, const std::wstring& strText, BOOL bFill,
                              BOOL bSelected, BOOL bDisabled, bool bUnreadable)
 {
     const CellShape shape = ShapeOf(nField);
-    SIZE extent = {};
-    ::GetTextExtentPoint32W(dc.m_hDC, strText.data(), static_cast<int>(strText.size()), &extent);
-    const int nRight = rect.left + extent.cx + shape.nExtra;
+    const int nRight = CellRight(dc, nField, rect.left, strText);
     if (!bDisabled) {
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_look.crColors[QCC_DATA_BG]);
-        if (bSelected || bUnreadable)
-            dc.FillSolidRect(MarkRect(shape, rect.left, nRight, rect.top),
-                             m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
+        DrawCellBack(dc, shape, rect.left, nRight, rect.top, bSelected != FALSE, bUnreadable);
     }
     // A cell that could not be read says so in the error colours, whatever else it is.
     const COLORREF crText = dc.GetTextColor();
