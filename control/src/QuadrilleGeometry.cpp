@@ -43,8 +43,10 @@ void CQuadrilleCtrl::MeasureFont(CDC& dc)
 CRect CQuadrilleCtrl::LayoutGrid(const CRect& rcClient)
 {
     const CRect rcNames = FromCore(qcore::LayoutGrid(m_geometry, ToCore(rcClient), GridFormat(), ScrollBarWidth()));
-    // Values in the rows: every column shown lies within the client width.
-    for (int nField = QCF_ADDRESS; nField < QCF_COUNT && m_geometry.nValuesPerRow > 0; ++nField) {
+    // Values in the rows: every column shown lies within the client width, unless the host
+    // asked for more values a row than fit.
+    for (int nField = QCF_ADDRESS; nField < QCF_COUNT && m_geometry.nValuesPerRow > 0 && m_look.nValuesPerRow == 0;
+         ++nField) {
         const qcore::Rect& rc = m_geometry.rcField[nField];
         ASSERT(!(m_dwGridStyle & FieldBit(nField)) || (rc.left >= rcClient.left && rc.right <= rcClient.right));
     }
