@@ -3,8 +3,6 @@
 #include "QuadrilleCtrl.h"
 #include "core/AccessibleText.h"
 
-#include "core/CharSet.h"
-
 #include <algorithm>
 #include <new>
 #include <string>
@@ -404,7 +402,7 @@ HRESULT CGridAccessible::accNavigate(long navDir, VARIANT varStart, VARIANT* pva
     if (const HRESULT hr = Check(varStart, nChild); FAILED(hr))
         return hr;
     const LONG nCount = ShownCount();
-    const LONG nPerRow = std::max(m_pGrid->GetValuesPerRow(), 1);
+    const LONG nPerRow = std::max(m_pGrid->GetShownValuesPerRow(), 1);
     LONG nTarget = CHILDID_SELF;
     if (nChild == CHILDID_SELF) {
         if (navDir != NAVDIR_FIRSTCHILD && navDir != NAVDIR_LASTCHILD)
@@ -504,16 +502,13 @@ std::int64_t CQuadrilleCtrl::AccessibleValueOf(LONG nChild) const
 
 qcore::SpokenValue CQuadrilleCtrl::SpokenValueOf(std::int64_t nIndex) const
 {
-    // The character as the Windows code page of Western Europe has it, whatever the system's.
-    static const qcore::CharSet s_charSet(QCCS_WINDOWS_1252);
     qcore::SpokenValue value;
     value.nAddress = AddressOf(nIndex);
     value.nAddressDigits = m_look.nFieldDigits[QCF_ADDRESS];
     value.dwStyle = m_dwGridStyle;
     value.bReadable = IsValueReadable(nIndex) != FALSE;
     value.nValue = GetValue64(nIndex, TRUE, QCO_BY_STYLE, 0);
-    const std::uint8_t nByte = static_cast<std::uint8_t>(value.nValue & 0xFF);
-    s_charSet.DecodeCells(&nByte, 1, 0, 0, 1, &value.character);
+    value.character = CharCellOf(nIndex);
     return value;
 }
 

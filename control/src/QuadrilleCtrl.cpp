@@ -95,6 +95,8 @@ BOOL CQuadrilleCtrl::InitControl()
     m_look = Appearance();
     m_look.nDpi = AfxGetDpiForWindow(m_hWnd);
     m_reported = ReportedCaret();
+    SetCharSet(QCCS_SYSTEM, FALSE);
+    m_bookmarks.clear();
     m_hNotifyWnd = nullptr;
     m_geometry = qcore::GridGeometry();
     m_scrollMap = qcore::ScrollMap();

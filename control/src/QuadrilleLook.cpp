@@ -2,8 +2,11 @@
 #include "QuadrilleCtrl.h"
 
 #include "GlyphCanvas.h"
+#include "SystemChars.h"
 
 #include "fw/Dpi.h"
+
+#include <algorithm>
 
 namespace {
 // The DPI at which a pixel is a point.
@@ -199,4 +202,41 @@ void CQuadrilleCtrl::ScaleToDpi(UINT nDpi)
     if (m_look.nFontDpi != 0)
         MakeGridFont(AfxScaleLogFont(m_look.lfGiven, m_look.nFontDpi, nDpi), FALSE);
     Redraw();
+}
+
+void CQuadrilleCtrl::SetCharSet(int nCharSet, BOOL bRedraw)
+{
+    CancelEdit();
+    m_charSet = qcore::CharSet(nCharSet, SystemCodePageChars());
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetBookmarks(const std::vector<LONGLONG>& values, BOOL bRedraw)
+{
+    m_bookmarks = values;
+    std::sort(m_bookmarks.begin(), m_bookmarks.end());
+    m_bookmarks.erase(std::unique(m_bookmarks.begin(), m_bookmarks.end()), m_bookmarks.end());
+    if (bRedraw)
+        Redraw();
+}
+
+BOOL CQuadrilleCtrl::IsBookmarked(LONGLONG nIndex) const
+{
+    return std::binary_search(m_bookmarks.begin(), m_bookmarks.end(), nIndex);
+}
+
+void CQuadrilleCtrl::SetBookmarkColor(COLORREF cr, BOOL bRedraw)
+{
+    m_look.crBookmark = cr;
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetValuesPerRow(int nValues, BOOL bRedraw)
+{
+    CancelEdit();
+    m_look.nValuesPerRow = std::max(nValues, 0);
+    if (bRedraw)
+        Redraw();
 }

@@ -70,13 +70,15 @@ LONG State(IAccessible* pAcc, LONG nChild)
     return Long(pAcc, &IAccessible::get_accState, nChild);
 }
 
-// Values 0-255, 16 to a row, 8 whole rows shown: value n is child n + 1 at the top.
+// Values 0-255, 16 to a row, 8 whole rows shown: value n is child n + 1 at the top. The
+// characters are Windows-1252's, whatever the system's code page.
 class AccessibleTest : public ControlTest {
 protected:
     void SetUp() override
     {
         ControlTest::SetUp();
         m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_FIELD_DEC, FALSE);
+        m_pCtrl->SetCharSet(QCCS_WINDOWS_1252, FALSE);
         m_pCtrl->SetData(256, m_data, nullptr, FALSE);
         ArrangeGrid(16, 8);
         void* pv = nullptr;
@@ -118,6 +120,8 @@ TEST_F(AccessibleTest, EachShownValueIsACellNamedByItsAddressAndValue)
     m_pCtrl->SetOffsetAddress(0x1000, FALSE);
     m_pCtrl->SetTopIndex(0x80);
     EXPECT_EQ(Name(Acc(), 0x66), "0x10E5, hex E5, decimal 229, '\xC3\xA5'");
+    m_pCtrl->SetCharSet(QCCS_ASCII, FALSE);  // a byte beyond ASCII shows no character
+    EXPECT_EQ(Name(Acc(), 0x66), "0x10E5, hex E5, decimal 229, no character");
     m_pCtrl->ModifyGridStyle(0, QCS_FIELD_DEC | QCS_FIELD_ASCII, FALSE);
     m_pCtrl->SetTopIndex(0x80);
     EXPECT_EQ(Name(Acc(), 1), "0x1080, hex 80");

@@ -68,7 +68,7 @@ protected:
         l.rcView = WindowRectOf(m_pView->m_hWnd);
         l.sizeImage = m_pFrame->m_wndToolBar.GetImageSize();
         l.nCellHeight = m_pGrid->GetPartRect(0, QCH_HEX).Height();
-        l.nRows = m_pGrid->GetValuesPerRow() > 0 ? m_pGrid->GetValuesPerPage() / m_pGrid->GetValuesPerRow() : 0;
+        l.nRows = m_pGrid->GetShownValuesPerRow() > 0 ? m_pGrid->GetValuesPerPage() / m_pGrid->GetShownValuesPerRow() : 0;
         l.nStatusFont = StatusFontHeight();
         return l;
     }

@@ -63,8 +63,9 @@ void CControlBar::ScaleToDpi(UINT nDpi)
     // The frame lays the bars out again once each has measured itself.
     if (nDpi == 0 || nDpi == m_nDpi)
         return;
+    const UINT nOldDpi = m_nDpi;
     m_nDpi = nDpi;
-    OnDpiScaled();
+    OnDpiScaled(nOldDpi);
     // The gripper's width is measured again.
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -83,7 +83,7 @@ void CStatusBar::MeasurePanes()
     }
 }
 
-void CStatusBar::OnDpiScaled()
+void CStatusBar::OnDpiScaled(UINT)
 {
     // The font the bar was made with is made again at the new DPI's size, every time from
     // the first description.

@@ -140,7 +140,7 @@ BOOL CToolBar::LoadImages()
     return TRUE;
 }
 
-void CToolBar::OnDpiScaled()
+void CToolBar::OnDpiScaled(UINT)
 {
     LoadImages();
 }

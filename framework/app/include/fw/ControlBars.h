@@ -55,6 +55,8 @@ public:
     DWORD GetDockStyle() const { return m_dwDockStyle; }
 
     // Docking: a bar is docked on a side of its frame or floats in a small window of its own.
+    // The frame is the one the bar was made in, wherever the bar is now.
+    CFrameWnd* GetDockSite() const { return m_pFrame; }
     BOOL IsFloating() const { return m_pDockFrame != nullptr; }
     CMiniDockFrameWnd* GetDockingFrame() const { return m_pDockFrame; }
     BOOL IsHorz() const { return IsFloating() || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
@@ -85,8 +87,9 @@ protected:
     static constexpr int kGripper = 8;
     int GripperSize() const { return AfxScaleForDpi(kGripper, m_nDpi); }
     BOOL HasGripper() const { return (m_dwStyle & CBRS_GRIPPER) && !IsFloating(); }
-    // The bar measures its contents again at GetBarDpi(); the frame lays it out afterwards.
-    virtual void OnDpiScaled() {}
+    // The bar measures its contents again at GetBarDpi(), which was nOldDpi; the frame lays it
+    // out afterwards.
+    virtual void OnDpiScaled(UINT /*nOldDpi*/) {}
     afx_msg LRESULT OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -161,7 +164,7 @@ public:
     void OnOrientationChanged(BOOL bHorz) override;
 
 protected:
-    void OnDpiScaled() override;
+    void OnDpiScaled(UINT nOldDpi) override;
     afx_msg void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
@@ -193,7 +196,7 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
 protected:
-    void OnDpiScaled() override;
+    void OnDpiScaled(UINT nOldDpi) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
