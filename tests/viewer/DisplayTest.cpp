@@ -128,6 +128,28 @@ TEST_F(FolioDisplayTest, ADpiChangeSentToTheFrameMeasuresEveryPartAgain)
     }
 }
 
+TEST_F(FolioDisplayTest, AFloatingToolBarsWindowFitsTheBarAtItsNewDpi)
+{
+    CToolBar& bar = m_pFrame->m_wndToolBar;
+    m_pFrame->FloatControlBar(&bar, CPoint(100, 100));
+    Pump();
+    CMiniDockFrameWnd* pFloat = bar.GetDockingFrame();
+    ASSERT_NE(pFloat, nullptr);
+    const CSize sizeAt96 = ClientRectOf(pFloat->m_hWnd).Size();
+    for (UINT nDpi : { 192u, 96u }) {
+        // The floating window is a top-level window of its own, which the system tells itself.
+        CRect rcSuggested(200, 150, 600, 300);
+        pFloat->SendMessage(WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), reinterpret_cast<LPARAM>(&rcSuggested));
+        Pump();
+        EXPECT_EQ(bar.GetBarDpi(), nDpi);
+        EXPECT_EQ(WindowRectOf(pFloat->m_hWnd).TopLeft(), rcSuggested.TopLeft()) << nDpi;
+        // The window holds the bar exactly, at the bar's size for the DPI.
+        EXPECT_EQ(ClientRectOf(pFloat->m_hWnd).Size(), WindowRectOf(bar.m_hWnd).Size()) << nDpi;
+        EXPECT_EQ(WindowRectOf(bar.m_hWnd).Size(), bar.CalcFixedLayout(FALSE, TRUE)) << nDpi;
+    }
+    EXPECT_EQ(ClientRectOf(pFloat->m_hWnd).Size(), sizeAt96);
+}
+
 TEST_F(FolioDisplayTest, TheSystemsColoursReachTheGridThroughTheFrame)
 {
     testing_support::CSystemLook look;
