@@ -3,6 +3,7 @@
 #include "FolioDoc.h"
 #include "OptionDialogs.h"
 #include "Resource.h"
+#include "StatisticsFeature.h"
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
@@ -66,6 +67,7 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -79,6 +81,12 @@ BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
     }
     return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFolioView::NotifyBytesChanged()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnBytesChanged();
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -33,6 +33,8 @@ public:
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Tells every feature that the bytes shown changed where they are (an edit stored).
+    void NotifyBytesChanged();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

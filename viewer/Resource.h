@@ -51,3 +51,12 @@
 //   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
+
+// Statistics: the pane with the pictures of the bytes, and the pictures' menu.
+#define ID_VIEW_STATISTICS          33300
+#define ID_STATISTICS_LOG_SCALE     33301
+#define ID_STATISTICS_LINEAR_SCALE  33302
+#define ID_STATISTICS_COUNT_AGAIN   33303
+#define IDR_STATISTICS              170
+#define IDC_STATISTICS_PANE         1400
+#define IDC_STATISTICS_PICTURES     1401
