@@ -93,10 +93,10 @@ void FilePassAgainstSum()
 }
 }  // namespace
 
-void RunStatisticsBenchmarks(size_t nLargeBytes)
+void RunStatisticsBenchmarks(CBenchData& data)
 {
     FilePassAgainstSum();  // first: the block below would take the file's room in the cache
-    std::vector<std::uint8_t> block(nLargeBytes);
+    std::vector<std::uint8_t> block(data.LargeBytes());
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<std::uint8_t>((i * i >> 7) ^ (i >> 3) ^ (i * 31));
 
