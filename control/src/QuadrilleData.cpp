@@ -80,6 +80,7 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
     m_caret.nSelLast = std::min(m_caret.nSelLast, nLast);
     m_caret.nSelFirst = std::min(m_caret.nSelFirst, m_caret.nSelLast);
     m_caret.nSelAnchor = std::min(m_caret.nSelAnchor, nLast);
+    m_caret.nSelEnd = std::min(m_caret.nSelEnd, nLast);
     const int R = m_geometry.nValuesPerRow;
     if (R > 0 && m_caret.nTopIndex > nLast)
         m_caret.nTopIndex = nLast - nLast % R;
@@ -135,12 +136,6 @@ void CQuadrilleCtrl::ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONG
     const std::int64_t nRow = std::max(m_geometry.nValuesPerRow, 1) * nSize;
     const std::int64_t nEnd = std::min(nFirst + nCount, m_data.nValueCount);
     window.Load(*m_data.pSource, nFirst * nSize, std::max<std::int64_t>(nEnd - nFirst, 0) * nSize, nRow);
-}
-
-UINT CQuadrilleCtrl::GetBytesClipboardFormat()
-{
-    static const UINT nFormat = ::RegisterClipboardFormatA("Quadrille Bytes");
-    return nFormat;
 }
 
 CString CQuadrilleCtrl::FormatValue(int nKind, int nValue, int nBytes) const
