@@ -1,6 +1,6 @@
 // Prints the benchmark figures, one "NAME VALUE UNIT" a line, after a line naming the
 // architecture. The large block is 1 GiB, or 512 MiB where the address space is 32 bits.
-//   quadrille_bench [open|paint|input|stats]   one group only; all of them without an argument
+//   quadrille_bench [open|paint|input|stats|find]   one group only; all of them without an argument
 #include "Bench.h"
 
 #include <cstdio>
@@ -25,5 +25,7 @@ int main(int argc, char** argv)
         bench::RunInputBenchmarks(nLarge);
     if (wanted("stats"))
         bench::RunStatisticsBenchmarks(nLarge);
+    if (wanted("find"))
+        bench::RunFindBenchmarks(nLarge);
     return 0;
 }

@@ -204,6 +204,7 @@ void CFindFeature::Search(bool bBackward)
     qcore::SearchOptions options;
     options.bBackward = bBackward;
     options.bWrap = m_query.bWrap;
+    options.bReadAhead = true;  // the worker's source is its own
     std::shared_ptr<IQuadrilleSource> pSource = pDoc->OpenWorkerSource();
     auto pResult = std::make_shared<qcore::SearchResult>(qcore::SearchResult{ qcore::SearchOutcome::Cancelled, 0, 0, false });
     const qcore::SearchPattern pattern = m_pattern;
