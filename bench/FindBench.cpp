@@ -109,9 +109,9 @@ void PlainRead(LPCTSTR lpszPath, std::vector<std::uint8_t>& buffer)
 }
 }  // namespace
 
-void RunFindBenchmarks(size_t nLargeBytes)
+void RunFindBenchmarks(CBenchData& data)
 {
-    std::vector<std::uint8_t> block(nLargeBytes);
+    std::vector<std::uint8_t> block(data.LargeBytes());
     FillBlock(block);
     const CString strPath = WriteBlock(block);
     const qcore::SearchPattern pattern =
