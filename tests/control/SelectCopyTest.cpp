@@ -35,29 +35,7 @@ protected:
     }
 };
 
-// What the clipboard holds in a format, as bytes (text without its terminating zero).
-std::string ClipboardBytes(UINT nFormat)
-{
-    std::string strBytes;
-    if (!::OpenClipboard(nullptr))
-        return "(clipboard not opened)";
-    if (HANDLE hData = ::GetClipboardData(nFormat)) {
-        const auto* p = static_cast<const char*>(::GlobalLock(hData));
-        strBytes.assign(p, ::GlobalSize(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    if (nFormat == CF_TEXT)
-        strBytes.resize(strBytes.find('\0') == std::string::npos ? strBytes.size() : strBytes.find('\0'));
-    return strBytes;
-}
-
-void ClearClipboard()
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    ::CloseClipboard();
-}
+using testing_support::ClipboardBytes;
 
 TEST_F(SelectCopyTest, ShiftMovesGrowAndShrinkTheRangeFromItsAnchor)
 {
@@ -187,7 +165,7 @@ TEST_F(SelectCopyTest, CopyPutsHexRowsOfTheShownWidthAndTheRawBytes)
         m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_SELECTING | (c.bWords ? QCS_WORD_DATA : 0), FALSE);
         ArrangeGrid(c.bWords ? 8 : 16, 10);
         m_pCtrl->SelectRange64(c.nFirst, c.nLast, FALSE);
-        ClearClipboard();
+        testing_support::EmptyClipboard();
         ASSERT_TRUE(m_pCtrl->Copy()) << c.pszText;
         EXPECT_EQ(ClipboardBytes(CF_TEXT), c.pszText);
         const int nSize = c.bWords ? 2 : 1;
@@ -200,7 +178,7 @@ TEST_F(SelectCopyTest, CopyPutsHexRowsOfTheShownWidthAndTheRawBytes)
     m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_SELECTING, FALSE);
     ArrangeGrid(16, 10);
     m_pCtrl->SelectRange64(254, 255, FALSE);
-    ClearClipboard();
+    testing_support::EmptyClipboard();
     m_pCtrl->SendMessage(WM_COPY);
     EXPECT_EQ(ClipboardBytes(CF_TEXT), "FE FF");
     EXPECT_EQ(ClipboardBytes(CQuadrilleCtrl::GetBytesClipboardFormat()), "\xFE\xFF");

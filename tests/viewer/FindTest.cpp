@@ -101,24 +101,7 @@ protected:
     }
 };
 
-// What the clipboard holds in a format, as bytes (text up to its terminating zero).
-std::string ClipboardBytes(UINT nFormat)
-{
-    std::string strBytes;
-    if (!::OpenClipboard(nullptr))
-        return "(clipboard not opened)";
-    if (HANDLE hData = ::GetClipboardData(nFormat)) {
-        const auto* p = static_cast<const char*>(::GlobalLock(hData));
-        strBytes.assign(p, ::GlobalSize(hData));
-        ::GlobalUnlock(hData);
-    }
-    ::CloseClipboard();
-    if (nFormat == CF_TEXT)
-        strBytes.resize(std::min(strBytes.size(), strBytes.find('\0')));
-    else if (nFormat == CF_UNICODETEXT)
-        strBytes.resize(std::min(strBytes.size(), std::u16string(reinterpret_cast<const char16_t*>(strBytes.data()), strBytes.size() / 2).find(u'\0') * 2));
-    return strBytes;
-}
+using testing_support::ClipboardBytes;
 
 // A file of 2 MiB and a little more, so that patterns cross the page cache's 64 KiB pages and
 // the search's 1 MiB chunks, with its patterns at their places.
@@ -325,9 +308,7 @@ TEST_F(FindTest, CopyAndCopyAsPutEachFormOnTheClipboard)
         { ID_COPY_AS_BASE64, CF_TEXT, "SGkA/w==" },
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(::OpenClipboard(nullptr));
-        ::EmptyClipboard();
-        ::CloseClipboard();
+        testing_support::EmptyClipboard();
         Command(c.nCommand);
         EXPECT_EQ(ClipboardBytes(c.nFormat), c.strText) << c.nCommand;
         EXPECT_EQ(ClipboardBytes(CQuadrilleCtrl::GetBytesClipboardFormat()), std::string("Hi\0\xFF", 4)) << c.nCommand;
@@ -357,9 +338,7 @@ TEST_F(FindTest, ALargeSelectionIsCopiedInTheBackgroundAndATooLargeOneIsRefused)
     EXPECT_EQ(strText.substr(strText.size() - 4), "paVa");
 
     OpenThroughDialog(WriteSparseFile("folio-copy-16g.bin", k16GiB, {}));
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    ::CloseClipboard();
+    testing_support::EmptyClipboard();
     Command(ID_EDIT_SELECT_ALL);
     CDialogCloser closer;
     Command(ID_EDIT_COPY);

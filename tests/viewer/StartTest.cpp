@@ -63,8 +63,8 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
     EXPECT_TRUE(enabled(ID_FILE_OPEN));
     EXPECT_TRUE(enabled(ID_FILE_SAVE));
     EXPECT_TRUE(enabled(ID_APP_ABOUT));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));  // the caret's value, at least, is there to copy
     EXPECT_FALSE(enabled(ID_EDIT_CUT));
-    EXPECT_FALSE(enabled(ID_EDIT_COPY));
     EXPECT_FALSE(enabled(ID_EDIT_PASTE));
 
     // The tip is the part of the command's string after the newline.
