@@ -36,9 +36,8 @@ inline void SelectBytes(CQuadrilleCtrl& grid, std::uint64_t nFirst, std::uint64_
 }
 
 // The character set the grid shows its bytes in: what Find encodes text with and what Copy As
-// plain text decodes. The grid has the system's set for now; this is the one place to ask.
-inline const qcore::CharSet& ShownCharSet(const CQuadrilleCtrl&)
+// plain text decodes.
+inline const qcore::CharSet& ShownCharSet(const CQuadrilleCtrl& grid)
 {
-    static const qcore::CharSet charSet(QCCS_SYSTEM);
-    return charSet;
+    return grid.GetCharSetTable();
 }

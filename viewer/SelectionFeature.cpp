@@ -76,11 +76,11 @@ void CSelectionFeature::CopySelection(Form nForm)
     }
     // Hexadecimal text and C arrays in rows of the width shown.
     const std::size_t nPerRow = static_cast<std::size_t>(std::max(pGrid->GetValuesPerRow(), 0) * ValueSize(*pGrid));
-    const qcore::CharSet& charSet = ShownCharSet(*pGrid);
+    const qcore::CharSet charSet = ShownCharSet(*pGrid);  // the worker's own: the grid's may change meanwhile
     std::shared_ptr<IQuadrilleSource> pSource = pDoc->OpenWorkerSource();
     auto pClip = std::make_shared<CQuadrilleClip>();
     auto pOutcome = std::make_shared<CQuadrilleClip::Outcome>(CQuadrilleClip::Outcome::Cancelled);
-    const auto work = [pSource, pClip, pOutcome, sel, nForm, nPerRow, &charSet](ITaskProgress& progress) {
+    const auto work = [pSource, pClip, pOutcome, sel, nForm, nPerRow, charSet](ITaskProgress& progress) {
         using Outcome = CQuadrilleClip::Outcome;
         *pOutcome = pClip->ReadBytes(*pSource, sel.nFirst, static_cast<std::size_t>(sel.nCount), &progress);
         if (*pOutcome != Outcome::Done)
