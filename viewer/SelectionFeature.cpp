@@ -75,7 +75,7 @@ void CSelectionFeature::CopySelection(Form nForm)
         return;
     }
     // Hexadecimal text and C arrays in rows of the width shown.
-    const std::size_t nPerRow = static_cast<std::size_t>(std::max(pGrid->GetValuesPerRow(), 0) * ValueSize(*pGrid));
+    const std::size_t nPerRow = static_cast<std::size_t>(std::max(pGrid->GetShownValuesPerRow(), 0) * ValueSize(*pGrid));
     const qcore::CharSet charSet = ShownCharSet(*pGrid);  // the worker's own: the grid's may change meanwhile
     std::shared_ptr<IQuadrilleSource> pSource = pDoc->OpenWorkerSource();
     auto pClip = std::make_shared<CQuadrilleClip>();

@@ -253,8 +253,8 @@ public:
     CRect GetPartRect(int nIndex, int nPart) const { return GetPartRect64(nIndex, nPart); }
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
-    // The values a row shows (0 before the first layout).
-    int GetValuesPerRow() const { return m_geometry.nValuesPerRow; }
+    // The values a row shows now (0 before the first layout), fixed or fitted to the width.
+    int GetShownValuesPerRow() const { return m_geometry.nValuesPerRow; }
     // What the layout reads: the style and each field's digit count; the values in the block
     // (words count whole words only) and the font the grid draws in.
     qcore::GridFormat GridFormat() const;
