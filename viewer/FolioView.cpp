@@ -1,7 +1,10 @@
 #include "FolioView.h"
 
+#include "FindFeature.h"
 #include "FolioDoc.h"
+#include "GoToFeature.h"
 #include "OptionDialogs.h"
+#include "SelectionFeature.h"
 #include "Resource.h"
 #include "StatisticsFeature.h"
 
@@ -68,6 +71,9 @@ CFolioView::CFolioView()
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
     m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
+    m_features.push_back(std::make_unique<CSelectionFeature>(*this));
+    m_features.push_back(std::make_unique<CFindFeature>(*this));
+    m_features.push_back(std::make_unique<CGoToFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
