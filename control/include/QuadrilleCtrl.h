@@ -336,10 +336,12 @@ protected:
         LOGFONTA lfGiven = {};
         UINT nFontDpi = 0;
     };
-    // The selection last reported to accessibility clients.
+    // The selection last reported to accessibility clients, and its moving end, which has the
+    // focus.
     struct ReportedCaret {
         std::int64_t nFirst = -1;
         std::int64_t nLast = -1;
+        std::int64_t nEnd = -1;
     };
 
     void PreSubclassWindow() override;

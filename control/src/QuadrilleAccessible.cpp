@@ -279,12 +279,10 @@ HRESULT CGridAccessible::get_accState(VARIANT varChild, VARIANT* pvarState)
             nState |= STATE_SYSTEM_MULTISELECTABLE | STATE_SYSTEM_EXTSELECTABLE;
     } else {
         const LONGLONG nIndex = ValueOf(nChild);
-        LONGLONG nFirst, nLast;
-        m_pGrid->GetSelection64(nFirst, nLast);
         nState |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
         if (m_pGrid->IsSelected64(nIndex))
             nState |= STATE_SYSTEM_SELECTED;
-        if (nIndex == nFirst && ::GetFocus() == m_pGrid->m_hWnd)
+        if (nIndex == m_pGrid->m_caret.nSelEnd && ::GetFocus() == m_pGrid->m_hWnd)
             nState |= STATE_SYSTEM_FOCUSED;
     }
     SetChild(pvarState, nState);
@@ -320,9 +318,7 @@ HRESULT CGridAccessible::get_accFocus(VARIANT* pvarChild)
         return CO_E_OBJNOTCONNECTED;
     if (::GetFocus() != m_pGrid->m_hWnd)
         return S_FALSE;
-    LONGLONG nFirst, nLast;
-    m_pGrid->GetSelection64(nFirst, nLast);
-    SetChild(pvarChild, m_pGrid->GetValueCount64() > 0 ? m_pGrid->AccessibleChildOf(nFirst) : CHILDID_SELF);
+    SetChild(pvarChild, m_pGrid->GetValueCount64() > 0 ? m_pGrid->AccessibleChildOf(m_pGrid->m_caret.nSelEnd) : CHILDID_SELF);
     return S_OK;
 }
 
@@ -516,16 +512,18 @@ void CQuadrilleCtrl::ReportCaret()
 {
     if (!m_hWnd || m_data.nValueCount == 0)
         return;
-    const bool bCaretMoved = m_caret.nSelFirst != m_reported.nFirst;
-    if (!bCaretMoved && m_caret.nSelLast == m_reported.nLast)
-        return;
-    m_reported = { m_caret.nSelFirst, m_caret.nSelLast };
-    const LONG nChild = AccessibleChildOf(m_caret.nSelFirst);
-    if (bCaretMoved && ::GetFocus() == m_hWnd)
-        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, nChild);
+    const ReportedCaret now = { m_caret.nSelFirst, m_caret.nSelLast, m_caret.nSelEnd };
+    const bool bFocusMoved = now.nEnd != m_reported.nEnd;
+    const bool bSelectionChanged = now.nFirst != m_reported.nFirst || now.nLast != m_reported.nLast;
+    m_reported = now;
+    // The focus is on the moving end: the one value, or the end a drag or Shift moves.
+    if (bFocusMoved && ::GetFocus() == m_hWnd)
+        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, AccessibleChildOf(now.nEnd));
     // A selection of one value names it; a range changes too much at a time to list.
-    if (m_caret.nSelFirst == m_caret.nSelLast)
-        ::NotifyWinEvent(EVENT_OBJECT_SELECTION, m_hWnd, OBJID_CLIENT, nChild);
+    if (!bSelectionChanged)
+        return;
+    if (now.nFirst == now.nLast)
+        ::NotifyWinEvent(EVENT_OBJECT_SELECTION, m_hWnd, OBJID_CLIENT, AccessibleChildOf(now.nFirst));
     else
         ::NotifyWinEvent(EVENT_OBJECT_SELECTIONWITHIN, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -3,7 +3,8 @@
 // to clients such as screen readers: a table whose children are the values shown, child 1 the
 // first value of the top row. A child's name says its address and its value in each value
 // field shown ("0x0075, hex 65, decimal 101, 'e'"), its state whether it is selected, focused
-// or read-only; the grid's value is the selection, and its focus the caret. What the window
+// or read-only; the grid's value is the selection, and its focus the selection's moving end
+// (the caret when one value is selected). What the window
 // itself has (its place, parent, name and keyboard state) comes from the system's standard
 // object for the window.
 //

@@ -310,7 +310,7 @@ void CQuadrilleCtrl::OnSetFocus(CWnd*)
     Redraw();
     // The system reports the window's focus; clients hear which value has it too.
     if (m_data.nValueCount > 0)
-        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, AccessibleChildOf(m_caret.nSelFirst));
+        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, AccessibleChildOf(m_caret.nSelEnd));
 }
 
 void CQuadrilleCtrl::OnKillFocus(CWnd*)

@@ -341,14 +341,23 @@ TEST_F(AccessibleEventsTest, ARangeSelectedIsHeardAsChangesWithinTheGrid)
 {
     m_pCtrl->SetSelecting(TRUE);
     TakeHeard();
+    // The focus goes to the moving end.
     m_pCtrl->SetSelection(0x10, 0x1F);
-    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_FOCUS, 0x11, "0x0010, hex 10, decimal 16, U+0010" },
-                               { EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF, "" } }));
-    // Dragging the end along changes the selection, not the caret.
+    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_FOCUS, 0x20, "0x001F, hex 1F, decimal 31, U+001F" },
+                                    { EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF, "" } }));
+    // Shift with a key moves that end, as dragging it does.
+    SetModifiers(false, true);
+    PressKey(m_pCtrl->m_hWnd, VK_RIGHT);
+    SetModifiers(false, false);
+    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_FOCUS, 0x21, "0x0020, hex 20, decimal 32, ' '" },
+                                    { EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF, "" } }));
+    EXPECT_TRUE(State(Acc(), 0x21) & STATE_SYSTEM_FOCUSED);
+    EXPECT_FALSE(State(Acc(), 0x11) & STATE_SYSTEM_FOCUSED);
     MouseAt(WM_LBUTTONDOWN, CenterOf(0x20, QCH_HEX));
     TakeHeard();
     MouseMove(CenterOf(0x23, QCH_HEX));
-    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF, "" } }));
+    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_FOCUS, 0x24, "0x0023, hex 23, decimal 35, '#'" },
+                                    { EVENT_OBJECT_SELECTIONWITHIN, CHILDID_SELF, "" } }));
     MouseAt(WM_LBUTTONUP, CenterOf(0x23, QCH_HEX));
 }
 
