@@ -1,4 +1,5 @@
-// How the control looks: its colours, the symbol for control codes and its font.
+// How the control looks: its colours (the defaults following the system's), the symbol for
+// control codes, its font and the DPI it is measured at.
 #include "QuadrilleCtrl.h"
 
 #include "GlyphCanvas.h"
