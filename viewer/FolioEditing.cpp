@@ -32,39 +32,6 @@ BEGIN_MESSAGE_MAP(CFolioEditing, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
-// A cut puts its bytes on the clipboard whole, as a copy does: up to 64 MiB.
-constexpr ULONGLONG kMostCutBytes = ULONGLONG(64) << 20;
-
-// Movable global memory holding a copy of some bytes, until the clipboard takes it.
-class CClipboardBlock {
-public:
-    CClipboardBlock(const void* pData, size_t nCount) : m_hMemory(::GlobalAlloc(GMEM_MOVEABLE, std::max<size_t>(nCount, 1)))
-    {
-        if (void* pLocked = m_hMemory ? ::GlobalLock(m_hMemory) : nullptr) {
-            std::memcpy(pLocked, pData, nCount);
-            ::GlobalUnlock(m_hMemory);
-        }
-    }
-    ~CClipboardBlock()
-    {
-        if (m_hMemory)
-            ::GlobalFree(m_hMemory);
-    }
-    CClipboardBlock(const CClipboardBlock&) = delete;
-    CClipboardBlock& operator=(const CClipboardBlock&) = delete;
-    // Gives the memory to the open clipboard as nFormat.
-    bool GiveAs(UINT nFormat)
-    {
-        if (!m_hMemory || !::SetClipboardData(nFormat, m_hMemory))
-            return false;
-        m_hMemory = nullptr;
-        return true;
-    }
-
-private:
-    HGLOBAL m_hMemory;
-};
-
 // The clipboard, open while this lives.
 class CClipboardOpen {
 public:
@@ -116,18 +83,6 @@ bool ReadClipboardBytes(HWND hOwner, std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-// Puts bytes on the clipboard raw, with their hexadecimal text beside them.
-bool PutClipboardBytes(HWND hOwner, const std::vector<std::uint8_t>& bytes)
-{
-    const std::string strText = qcore::CopyText(qcore::CopyKind::Hex, bytes.data(), bytes.size(), 16);
-    CClipboardBlock raw(bytes.data(), bytes.size());
-    CClipboardBlock text(strText.c_str(), strText.size() + 1);
-    CClipboardOpen clipboard(hOwner);
-    if (!clipboard.IsOpen())
-        return false;
-    ::EmptyClipboard();
-    return text.GiveAs(CF_TEXT) && raw.GiveAs(CQuadrilleCtrl::GetBytesClipboardFormat());
-}
 }  // namespace
 
 CFolioDoc* CFolioEditing::Document() const
@@ -355,13 +310,12 @@ void CFolioEditing::OnEditCut()
     if (!CanEdit())
         return;
     const ULONGLONG nStart = SelectionStart(), nCount = SelectionLength();
-    if (nCount > kMostCutBytes) {
+    if (nCount > QC_MAX_COPY_BYTES) {
         Tell("The selection is too large for the clipboard: Delete removes it.");
         return;
     }
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(nCount));
-    if (Document()->GetSource().Read(nStart, bytes.data(), bytes.size()) != bytes.size() ||
-        !PutClipboardBytes(m_view.m_hWnd, bytes)) {
+    // The grid's own copy: the same text and raw bytes as Copy puts there.
+    if (!Grid()->Copy()) {
         Tell("The selection could not be put on the clipboard: nothing was cut.");
         return;
     }

@@ -18,9 +18,10 @@ public:
     virtual bool OnGridNotify(const NMHDR& /*hdr*/) { return false; }
     // The grid shows new bytes: a file opened or read again, or New.
     virtual void OnSourceChanged() {}
-    // The document's bytes changed from nPosition on, nCount of them (an edit, an undo or a
-    // redo, a save that changed their reference); the grid has been told.
-    virtual void OnBytesChanged(ULONGLONG /*nPosition*/, ULONGLONG /*nCount*/) {}
+    // The bytes shown changed where they are (an edit stored, undone or redone, a save that
+    // changed their reference): the source is the same object, its bytes or its size are not;
+    // the grid has been told.
+    virtual void OnBytesChanged() {}
     // A key pressed while the grid itself has the focus (not its editor), before the grid sees
     // it; a feature that takes it returns true.
     virtual bool OnGridKey(UINT /*nVirtKey*/) { return false; }

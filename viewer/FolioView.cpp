@@ -1,9 +1,13 @@
 #include "FolioView.h"
 
+#include "FindFeature.h"
 #include "FolioDoc.h"
 #include "FolioEditing.h"
+#include "GoToFeature.h"
 #include "OptionDialogs.h"
+#include "SelectionFeature.h"
 #include "Resource.h"
+#include "StatisticsFeature.h"
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
@@ -68,6 +72,10 @@ CFolioView::CFolioView()
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
     m_features.push_back(std::make_unique<CFolioEditing>(*this));
+    m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
+    m_features.push_back(std::make_unique<CSelectionFeature>(*this));
+    m_features.push_back(std::make_unique<CFindFeature>(*this));
+    m_features.push_back(std::make_unique<CGoToFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -92,6 +100,12 @@ BOOL CFolioView::PreTranslateMessage(MSG* pMsg)
         }
     }
     return CView::PreTranslateMessage(pMsg);
+}
+
+void CFolioView::NotifyBytesChanged()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnBytesChanged();
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -198,8 +212,7 @@ void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
         if (pChange->m_bSizeChanged)
             m_pGrid->NotifySourceSizeChanged();
         m_pGrid->NotifySourceChanged(pChange->m_nPosition, pChange->m_nCount);
-        for (const auto& pFeature : m_features)
-            pFeature->OnBytesChanged(pChange->m_nPosition, pChange->m_nCount);
+        NotifyBytesChanged();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
-// control calls. What Folio does with the bytes (editing them among it) is its features'.
+// control calls. Its parts (editing, finding, going, copying, ...) are features behind it, which
+// hear the control's notices and the document's changes.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
@@ -34,6 +35,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // Keys for the grid itself go to the features first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Tells every feature that the bytes shown changed where they are (an edit stored).
+    void NotifyBytesChanged();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

@@ -3,6 +3,7 @@
 #include "fw/MessageLoop.h"
 
 #include <cstdlib>
+#include <algorithm>
 
 namespace testing_support {
 
@@ -137,6 +138,18 @@ BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
     return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
 }
 
+std::string ClassModulePath(HWND hWnd)
+{
+    // The wide call gives the procedure itself (the narrow one may give a handle standing for it).
+    const auto pProcedure = reinterpret_cast<LPCSTR>(::GetClassLongPtrW(hWnd, GCLP_WNDPROC));
+    HMODULE hModule = nullptr;
+    char szPath[MAX_PATH] = {};
+    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             pProcedure, &hModule))
+        ::GetModuleFileNameA(hModule, szPath, MAX_PATH);
+    return szPath;
+}
+
 void SetModifiers(bool bCtrl, bool bShift)
 {
     BYTE keys[256];
@@ -151,6 +164,36 @@ void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift)
     SetModifiers(bCtrl, bShift);
     PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
     SetModifiers(false, false);
+}
+
+std::string ClipboardBytes(UINT nFormat)
+{
+    std::string strBytes;
+    if (!::OpenClipboard(nullptr))
+        return "(clipboard not opened)";
+    if (HANDLE hData = ::GetClipboardData(nFormat)) {
+        const auto* p = static_cast<const char*>(::GlobalLock(hData));
+        strBytes.assign(p, ::GlobalSize(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    if (nFormat == CF_TEXT) {
+        strBytes.resize(std::min(strBytes.size(), strBytes.find('\0')));
+    } else if (nFormat == CF_UNICODETEXT) {
+        size_t n = 0;
+        while (n + 1 < strBytes.size() && (strBytes[n] != '\0' || strBytes[n + 1] != '\0'))
+            n += 2;
+        strBytes.resize(std::min(strBytes.size(), n));
+    }
+    return strBytes;
+}
+
+void EmptyClipboard()
+{
+    if (::OpenClipboard(nullptr)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
 }
 
 }  // namespace testing_support

@@ -39,6 +39,14 @@ public:
 // Steps of a seeded random run: QUADRILLE_SOAK_STEPS for a long one, or a default that runs in
 // seconds.
 int SoakSteps(int nDefault);
+// The file of the module whose code is the window procedure of hWnd's class: for a common
+// control, which comctl32 it is.
+std::string ClassModulePath(HWND hWnd);
+
+// What the clipboard holds in nFormat, as bytes (CF_TEXT and CF_UNICODETEXT up to their
+// terminating zero), and emptying it.
+std::string ClipboardBytes(UINT nFormat);
+void EmptyClipboard();
 
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();

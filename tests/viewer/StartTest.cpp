@@ -64,7 +64,7 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
     EXPECT_TRUE(enabled(ID_FILE_SAVE));
     EXPECT_TRUE(enabled(ID_APP_ABOUT));
     EXPECT_TRUE(enabled(ID_EDIT_CUT));  // the value at the caret
-    EXPECT_FALSE(enabled(ID_EDIT_COPY));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));  // the caret's value, at least, is there to copy
     EXPECT_FALSE(enabled(ID_EDIT_UNDO));  // nothing done yet
     EXPECT_FALSE(enabled(ID_EDIT_REDO));
 
@@ -80,7 +80,7 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
 TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
 {
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 5);
+    ASSERT_EQ(status.GetCount(), 8);  // the message, the caret, the selection, the size, OVR, CAP, NUM, SCRL
     EXPECT_STREQ(status.GetPaneText(0), "Ready");
     // A menu item under the pointer shows its prompt; closing the menu brings "Ready" back.
     m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING), reinterpret_cast<LPARAM>(m_pFrame->GetMenu()->m_hMenu));
@@ -109,27 +109,28 @@ TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
     keys[VK_NUMLOCK] = 0;
     ::SetKeyboardState(keys);
     AfxIdle();
-    EXPECT_STREQ(status.GetPaneText(1), "OVR");
-    EXPECT_STREQ(status.GetPaneText(2), "CAP");
-    EXPECT_STREQ(status.GetPaneText(3), "");
+    EXPECT_STREQ(status.GetPaneText(4), "OVR");
+    EXPECT_STREQ(status.GetPaneText(5), "CAP");
+    EXPECT_STREQ(status.GetPaneText(6), "");
     keys[VK_CAPITAL] = caps;
     ::SetKeyboardState(keys);
 }
 
 TEST_F(FolioTest, CommandsNobodyHandlesAreDisabled)
 {
-    const UINT disabled[] = { ID_EDIT_COPY };
+    const UINT disabled[] = { ID_EDIT_UNDO, ID_EDIT_REDO };  // nothing to undo or redo yet
     for (UINT nID : disabled)
         EXPECT_EQ(MenuState(nID), static_cast<UINT>(MF_GRAYED)) << nID;
     const UINT enabled[] = { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT,
-                             ID_ENABLES, ID_OFFSET_ADDRESS, ID_SPECIAL_CHARS, ID_FORMAT_TOOLTIP };
+                             ID_ENABLES, ID_OFFSET_ADDRESS, ID_SPECIAL_CHARS, ID_FORMAT_TOOLTIP,
+                             ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR, ID_EDIT_SELECT_ALL, ID_EDIT_FIND, ID_FIND_NEXT,
+                             ID_GO_TO, ID_FILE_READ_ONLY, ID_EDIT_INSERT_MODE };
     for (UINT nID : enabled)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, 0u) << nID;
     EXPECT_EQ(MenuState(ID_FILE_MRU_FILE1), static_cast<UINT>(MF_GRAYED));  // "Recent File" while the list is empty
-    // Their accelerators do nothing: F6 and Ctrl+C reach no handler and change nothing.
+    // An accelerator without a handler does nothing: F6 reaches none and changes nothing.
     const std::vector<BYTE> before = Shown();
     Command(ID_NEXT_PANE);
-    Command(ID_EDIT_COPY);
     EXPECT_EQ(Shown(), before);
 }
 
