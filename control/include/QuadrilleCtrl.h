@@ -131,6 +131,7 @@ public:
     // and uses the 64-bit calls below; the int calls give what fits an int.
     void SetSource(IQuadrilleSource* pSource, BOOL bRedraw = TRUE);
     IQuadrilleSource* GetSource() const { return m_data.bHostSource ? m_data.pSource : nullptr; }
+    // Accessibility clients hear of the changes told here, as of a value edited in a block.
     void NotifySourceChanged(ULONGLONG nPosition, ULONGLONG nCount);
     void NotifySourceSizeChanged();
     void SetOffsetAddress64(LONGLONG nOffset, BOOL bRedraw = TRUE);
@@ -381,9 +382,11 @@ protected:
     // Measures the grid at nDpi from now on: the given font made again at that DPI's size.
     void ScaleToDpi(UINT nDpi);
     // Accessibility clients hear of a caret or selection that moved, once the rows show it,
-    // and of a value edited.
+    // of a value edited, and of a host's values nFirst to nLast changed (those shown: one by
+    // its new value, more as the grid's children changed).
     void ReportCaret();
     void ReportValueChange(std::int64_t nIndex);
+    void ReportValuesChanged(std::int64_t nFirst, std::int64_t nLast);
     // The accessible object's children: the values shown, child 1 the top row's first; a
     // value that is not shown is the grid itself (CHILDID_SELF), a child of no value -1.
     LONG AccessibleChildCount() const;

@@ -537,3 +537,17 @@ void CQuadrilleCtrl::ReportValueChange(std::int64_t nIndex)
     ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, m_hWnd, OBJID_CLIENT, nChild);
     ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, m_hWnd, OBJID_CLIENT, nChild);
 }
+
+void CQuadrilleCtrl::ReportValuesChanged(std::int64_t nFirst, std::int64_t nLast)
+{
+    const std::int64_t nShownFirst = std::max(nFirst, m_caret.nTopIndex);
+    const std::int64_t nShownLast = std::min(nLast, m_caret.nTopIndex + AccessibleChildCount() - 1);
+    if (!m_hWnd || nShownFirst > nShownLast)
+        return;
+    // Many values at once, an undo or an insert that moves the rest on, are for a reader to
+    // read again rather than one event each.
+    if (nShownFirst == nShownLast)
+        ReportValueChange(nShownFirst);
+    else
+        ::NotifyWinEvent(EVENT_OBJECT_REORDER, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}

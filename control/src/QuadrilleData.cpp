@@ -66,6 +66,7 @@ void CQuadrilleCtrl::NotifySourceChanged(ULONGLONG nPosition, ULONGLONG nCount)
     const auto nLast = static_cast<std::int64_t>(std::min<ULONGLONG>(nEnd, LLONG_MAX)) / nSize;
     InvalidateRows(nFirst, nLast);
     InvalidateBar();
+    ReportValuesChanged(nFirst, nLast);
 }
 
 void CQuadrilleCtrl::NotifySourceSizeChanged()
@@ -80,6 +81,8 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
         ForgetHover();
     KeepCaretInPlaces();
     Redraw();
+    if (m_data.nValueCount != nOldCount)
+        ReportValuesChanged(std::min(m_data.nValueCount, nOldCount), std::max(m_data.nValueCount, nOldCount) - 1);
 }
 
 void CQuadrilleCtrl::KeepCaretInPlaces()

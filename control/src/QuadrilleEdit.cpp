@@ -199,8 +199,8 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
                                   : !SendNotify(QCN_VALUE_CHANGED, m_edit.nIndex, m_edit.nIndex, nValue)) {
             CancelEdit();  // its window went with the control's
             return TRUE;
-        } else {
-            ReportValueChange(m_edit.nIndex);
+        } else if (!m_data.bHostSource) {
+            ReportValueChange(m_edit.nIndex);  // a host's source tells its own change, if it took the value
         }
     }
     if (bClose) {

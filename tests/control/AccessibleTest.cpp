@@ -7,6 +7,8 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -380,6 +382,45 @@ TEST_F(AccessibleEventsTest, AnEditedValueIsHeardWithItsNewValue)
     const std::string strNew = "0x0022, hex 41, decimal 65, 'A'";
     EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_VALUECHANGE, 0x23, strNew }, { EVENT_OBJECT_NAMECHANGE, 0x23, strNew },
                                     { EVENT_OBJECT_FOCUS, CHILDID_SELF, "" }, { EVENT_OBJECT_FOCUS, 0x23, strNew } }));
+}
+
+TEST_F(AccessibleEventsTest, AHostsSourceIsHeardAsTheHostTellsItsChanges)
+{
+    // The host stores a typed value and tells the grid, as Folio's document does: the value is
+    // heard once, with its new value. Many shown values changed at once are heard as the grid's
+    // children changing; values out of view, not at all.
+    std::vector<std::uint8_t> bytes(std::begin(m_data), std::end(m_data));
+    core_tests::CVectorSource source(bytes);
+    m_pCtrl->SetSource(&source, FALSE);
+    ArrangeGrid(16, 8);
+    m_host.m_onNotify = [&](const NMHDR* pHeader) {
+        if (pHeader->code == QCN_VALUE_CHANGED64) {
+            const auto* pRecord = reinterpret_cast<const NMQUADRILLE64*>(pHeader);
+            bytes[static_cast<std::size_t>(pRecord->nIndex)] = static_cast<std::uint8_t>(pRecord->nValue);
+            m_pCtrl->NotifySourceChanged(static_cast<ULONGLONG>(pRecord->nIndex), 1);
+        }
+    };
+    HWINEVENTHOOK hReorder = ::SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_REORDER, nullptr, &OnWinEvent,
+                                               ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    m_pCtrl->SetFocus();
+    m_pCtrl->SetSelection64(0x22, -1);
+    m_pCtrl->BeginEdit64(0x22, QCH_HEX);
+    ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
+    TakeHeard();
+    TypeText(m_pCtrl->EditorWindow(), "41");
+    PressKey(m_pCtrl->EditorWindow(), VK_RETURN);
+    const std::string strNew = "0x0022, hex 41, decimal 65, 'A'";
+    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_VALUECHANGE, 0x23, strNew }, { EVENT_OBJECT_NAMECHANGE, 0x23, strNew },
+                                    { EVENT_OBJECT_FOCUS, CHILDID_SELF, "" }, { EVENT_OBJECT_FOCUS, 0x23, strNew } }));
+
+    std::fill(bytes.begin() + 0x10, bytes.begin() + 0x20, std::uint8_t(0xEE));
+    m_pCtrl->NotifySourceChanged(0x10, 0x10);
+    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_REORDER, CHILDID_SELF, "" } }));
+    m_pCtrl->NotifySourceChanged(0xF0, 0x10);  // past the 128 values shown
+    EXPECT_TRUE(TakeHeard().empty());
+    ::UnhookWinEvent(hReorder);
+    m_host.m_onNotify = nullptr;
+    m_pCtrl->SetSource(nullptr, FALSE);
 }
 
 TEST_F(AccessibleEventsTest, AHostsSourceOfManyGigabytesHasItsShownValuesAsChildren)
