@@ -39,10 +39,17 @@ protected:
         m_pGrid->GetSelection64(nFirst, nLast);
         return nFirst;
     }
-    CString StatusPane(int nPane)
+    // The text of the status bar's pane nID (ID_SEPARATOR: the message), wherever it stands.
+    CString StatusPane(UINT nID)
     {
         AfxIdle();
-        return m_pFrame->m_wndStatusBar.GetPaneText(nPane);
+        CStatusBar& status = m_pFrame->m_wndStatusBar;
+        for (int i = 0; i < status.GetCount(); ++i) {
+            if (status.GetItemID(i) == nID)
+                return status.GetPaneText(i);
+        }
+        ADD_FAILURE() << "no pane " << nID;
+        return CString();
     }
     CFolioDoc* Doc() const { return static_cast<CFolioDoc*>(m_pView->GetDocument()); }
     static void PutOnClipboard(UINT nFormat, const void* pData, size_t nCount)
@@ -156,7 +163,7 @@ TEST_F(EditingTest, InsertAndDeleteAtTheStartTheEndAndInsideALargeFileThenSave)
     model[nSize - 1] = 0xC0;
     Key(VK_INSERT);
     EXPECT_TRUE(m_pGrid->IsInsertMode());
-    EXPECT_STREQ(StatusPane(1), "INS");
+    EXPECT_STREQ(StatusPane(ID_INDICATOR_EDIT_MODE), "INS");
     // Typed in at the start, after the end and in the middle.
     Key(VK_HOME, true);
     TypeAt(Caret(), "01");
@@ -170,7 +177,7 @@ TEST_F(EditingTest, InsertAndDeleteAtTheStartTheEndAndInsideALargeFileThenSave)
     model.insert(model.begin() + nMiddle, 0x03);
     // Delete takes the value at the caret, Backspace the one before it, a range whole.
     Key(VK_INSERT);
-    EXPECT_STREQ(StatusPane(1), "OVR");
+    EXPECT_STREQ(StatusPane(ID_INDICATOR_EDIT_MODE), "OVR");
     m_pGrid->SetSelection64(0, -1, TRUE);
     Key(VK_DELETE);
     model.erase(model.begin());
@@ -390,8 +397,8 @@ TEST_F(EditingTest, ReadOnlyStopsEveryEditAndTheStatusBarSaysWhy)
     TypeAt(0, "EE");
     Command(ID_FILE_READ_ONLY);
     EXPECT_EQ(MenuState(ID_FILE_READ_ONLY), static_cast<UINT>(MF_CHECKED));
-    EXPECT_STREQ(StatusPane(0), "Read only: File > Read Only is checked.");
-    EXPECT_STREQ(StatusPane(1), "READ");
+    EXPECT_STREQ(StatusPane(ID_SEPARATOR), "Read only: File > Read Only is checked.");
+    EXPECT_STREQ(StatusPane(ID_INDICATOR_EDIT_MODE), "READ");
     // The grid's own option follows, and waits.
     EXPECT_EQ(MenuState(ID_READ_ONLY), static_cast<UINT>(MF_CHECKED | MF_GRAYED));
     EXPECT_TRUE(m_pGrid->IsReadOnly());
@@ -411,8 +418,8 @@ TEST_F(EditingTest, ReadOnlyStopsEveryEditAndTheStatusBarSaysWhy)
         EXPECT_EQ(MenuState(nID), static_cast<UINT>(MF_GRAYED)) << nID;
     // Unchecked, edits are taken again, and the grid's option is its own.
     Command(ID_FILE_READ_ONLY);
-    EXPECT_STREQ(StatusPane(0), "Ready");
-    EXPECT_STREQ(StatusPane(1), "OVR");
+    EXPECT_STREQ(StatusPane(ID_SEPARATOR), "Ready");
+    EXPECT_STREQ(StatusPane(ID_INDICATOR_EDIT_MODE), "OVR");
     EXPECT_FALSE(m_pGrid->IsReadOnly());
     EXPECT_EQ(MenuState(ID_READ_ONLY), 0u);
     Command(ID_EDIT_UNDO);
@@ -423,7 +430,7 @@ TEST_F(EditingTest, ReadOnlyStopsEveryEditAndTheStatusBarSaysWhy)
     ::SetFileAttributesA(strLocked, FILE_ATTRIBUTE_READONLY);
     OpenFile(strLocked);
     EXPECT_TRUE(Doc()->IsReadOnly());
-    EXPECT_STREQ(StatusPane(0), "Read only: folio-ro-locked.bin cannot be written. File > Read Only allows edits.");
+    EXPECT_STREQ(StatusPane(ID_SEPARATOR), "Read only: folio-ro-locked.bin cannot be written. File > Read Only allows edits.");
     ::SetFileAttributesA(strLocked, FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -218,6 +218,26 @@ TEST_F(FindTest, NoMatchAndBadInputAreSaidClearly)
     EXPECT_FALSE(::IsWindowVisible(hDialog));
 }
 
+TEST_F(FindTest, FindSearchesTheBytesAsEditedNotTheFileOnDisk)
+{
+    // On the disk the bytes are at 0x10; the edits take them away there and put them in at 0x40.
+    std::vector<BYTE> bytes(0x100, 0);
+    bytes[0x10] = 0xDE;
+    bytes[0x11] = 0xAD;
+    OpenThroughDialog(WriteFile("folio-find-edited.bin", bytes));
+    auto* pDoc = static_cast<CFolioDoc*>(m_pView->GetDocument());
+    const BYTE zeros[2] = {}, pattern[2] = { 0xDE, 0xAD };
+    const qcore::CaretRecord caret = {};
+    ASSERT_TRUE(pDoc->Overwrite(0x10, zeros, 2, caret, caret));
+    ASSERT_TRUE(pDoc->Insert(0x40, pattern, 2, caret, caret));
+    HWND hDialog = OpenFind();
+    ASSERT_NE(hDialog, nullptr);
+    Caret(0);
+    FindNext(hDialog, { "DE AD", FindKind::Hex, false, false, false, false });
+    EXPECT_EQ(Selection(), std::make_pair(0x40LL, 0x41LL));
+    ::SendMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
 TEST_F(FindTest, ASixteenGibibyteFileIsSearchedFromItsEndInTheBackground)
 {
     const ULONGLONG nAt = k16GiB - 0x100;
@@ -386,7 +406,7 @@ TEST_F(FindTest, TheStatusBarShowsTheCaretTheSelectionAndTheSize)
 {
     OpenThroughDialog(WriteFile("folio-status.bin", std::vector<BYTE>(0x100, 0)));
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 7);
+    ASSERT_EQ(status.GetCount(), 8);
     m_pGrid->SelectRange64(0x10, 0x13, FALSE);
     AfxIdle();
     EXPECT_STREQ(status.GetPaneText(1), "Offset 10");
@@ -417,8 +437,9 @@ TEST_F(FindTest, TheGridsContextMenuOffersCopySelectAllFindAndGoTo)
     testing_support::PostAndPump(m_pGrid->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
     testing_support::PostAndPump(m_pGrid->m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
     Pump();
-    const std::vector<UINT> want = { ID_EDIT_COPY, static_cast<UINT>(-1), ID_EDIT_SELECT_ALL, 0, ID_EDIT_FIND, ID_GO_TO };
-    EXPECT_EQ(items, want);  // Copy As is a popup (-1), then a separator (0)
+    const std::vector<UINT> want = { ID_EDIT_CUT, ID_EDIT_COPY, static_cast<UINT>(-1), ID_EDIT_PASTE, ID_EDIT_CLEAR, 0,
+                                     ID_EDIT_SELECT_ALL, 0, ID_EDIT_FIND, ID_GO_TO };
+    EXPECT_EQ(items, want);  // Copy As is a popup (-1), a separator 0
     EXPECT_EQ(Selection(), std::make_pair(0LL, 63LL));
 }
 

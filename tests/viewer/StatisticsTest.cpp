@@ -10,6 +10,7 @@
 #include "core/StatisticsChart.h"
 #include "fw/PaneBar.h"
 
+#include <functional>
 #include <random>
 
 namespace folio_tests {
@@ -391,6 +392,40 @@ TEST_F(StatisticsTest, ANewFileChangedBytesAndAReloadCountAgain)
     WaitForCounts();
     EXPECT_EQ(Pictures().GetFileFigures().nLength, 256u);
     EXPECT_STREQ(Pictures().GetInfoText(), "Entropy 8.00 bits a byte");
+}
+
+TEST_F(StatisticsTest, EditsTheirUndoAndRedoAndASaveAreCounted)
+{
+    ShowStatistics();
+    const CString strPath = WriteFile("stats-edited.bin", std::vector<BYTE>(1000, 0));
+    OpenThroughDialog(strPath);
+    WaitForCounts();
+    auto* pDoc = static_cast<CFolioDoc*>(m_pView->GetDocument());
+    const BYTE bytes[4] = { 0xFF, 0xFF, 0xFF, 0xFF };
+    const qcore::CaretRecord caret = {};
+    // Each step's figures: the bytes of the value 0xFF and the length counted.
+    struct Step {
+        const char* pszWhat;
+        std::function<void()> fnDo;
+        std::uint64_t nFF;
+        std::uint64_t nLength;
+    };
+    const Step steps[] = {
+        { "overwrite", [&] { pDoc->Overwrite(10, bytes, 2, caret, caret); }, 2, 1000 },
+        { "insert", [&] { pDoc->Insert(0, bytes, 4, caret, caret); }, 6, 1004 },
+        { "erase", [&] { pDoc->Erase(0, 1, caret, caret); }, 5, 1003 },
+        { "undo", [&] { pDoc->Undo(); }, 6, 1004 },
+        { "redo", [&] { pDoc->Redo(); }, 5, 1003 },
+        { "save", [&] { Command(ID_FILE_SAVE); }, 5, 1003 },
+        { "undo after the save", [&] { pDoc->Undo(); }, 6, 1004 },
+    };
+    for (const Step& step : steps) {
+        step.fnDo();
+        WaitForCounts();
+        EXPECT_EQ(Pictures().GetFileFigures().stats.counts[0xFF], step.nFF) << step.pszWhat;
+        EXPECT_EQ(Pictures().GetFileFigures().nLength, step.nLength) << step.pszWhat;
+        EXPECT_FALSE(Pictures().GetFileFigures().bOutdated) << step.pszWhat;
+    }
 }
 
 TEST_F(StatisticsTest, ACountOf16GiBShowsItsProgressAndEscapeStopsIt)
