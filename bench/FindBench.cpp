@@ -80,12 +80,6 @@ bool DropFileCache()
     return ::DeleteFileA(szMarkPath) != FALSE;
 }
 
-// Counts nothing and never cancels.
-class CNoProgress : public ITaskProgress {
-public:
-    bool Continue(std::uint64_t, std::uint64_t) override { return true; }
-};
-
 // What Folio's Find does: a worker's cache of 16 pages of 64 KiB over the file, read ahead.
 void FolioFind(const std::shared_ptr<CFileSource>& pFile, const qcore::SearchPattern& pattern)
 {

@@ -1,5 +1,7 @@
 #pragma once
 // Timing, medians and the report format of the benchmarks.
+#include "core/TaskProgress.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -34,6 +36,12 @@ std::pair<double, double> PairedMedianSeconds(int nRuns, const std::function<voi
 void Report(const char* pszName, double dValue, const char* pszUnit);
 // The same with the name made of a prefix and a suffix ("wheel_small" "_ms").
 void Report(const char* pszPrefix, const char* pszSuffix, double dValue, const char* pszUnit);
+
+// Progress that counts nothing and never cancels: the long work a benchmark times runs whole.
+class CNoProgress : public ITaskProgress {
+public:
+    bool Continue(std::uint64_t, std::uint64_t) override { return true; }
+};
 
 // Repaints a window's client area completely, now: invalidate, then update.
 void FullRepaint(HWND hWnd);

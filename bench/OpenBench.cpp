@@ -54,12 +54,6 @@ private:
     CWnd m_frame;
     std::unique_ptr<qcore::PageCache> m_pCache;
 };
-
-// Counts nothing and never cancels.
-class CNoProgress : public ITaskProgress {
-public:
-    bool Continue(std::uint64_t, std::uint64_t) override { return true; }
-};
 }  // namespace
 
 void RunOpenBenchmarks(CBenchData& data)
