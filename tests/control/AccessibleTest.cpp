@@ -306,6 +306,23 @@ protected:
         return heard;
     }
 
+    // Types 41 over value 0x22 in the hex field, which the host stores: its new value is heard
+    // once, then the focus comes back from the editor (the system's event for the window first).
+    void TypeAndExpectHeard()
+    {
+        m_pCtrl->SetSelection64(0x22, -1);
+        m_pCtrl->BeginEdit64(0x22, QCH_HEX);
+        ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
+        TakeHeard();
+        TypeText(m_pCtrl->EditorWindow(), "41");
+        PressKey(m_pCtrl->EditorWindow(), VK_RETURN);
+        const std::string strNew = "0x0022, hex 41, decimal 65, 'A'";
+        EXPECT_EQ(TakeHeard(), (std::vector<HeardEvent>{ { EVENT_OBJECT_VALUECHANGE, 0x23, strNew },
+                                                         { EVENT_OBJECT_NAMECHANGE, 0x23, strNew },
+                                                         { EVENT_OBJECT_FOCUS, CHILDID_SELF, "" },
+                                                         { EVENT_OBJECT_FOCUS, 0x23, strNew } }));
+    }
+
     HWINEVENTHOOK m_hHook = nullptr;
 };
 
@@ -372,16 +389,7 @@ TEST_F(AccessibleEventsTest, AnEditedValueIsHeardWithItsNewValue)
             m_data[pRecord->nIndex] = static_cast<BYTE>(pRecord->nValue);
         }
     };
-    m_pCtrl->SetSelection(0x22, -1);
-    m_pCtrl->BeginEdit(0x22, QCH_HEX);
-    ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
-    TakeHeard();
-    TypeText(m_pCtrl->EditorWindow(), "41");
-    PressKey(m_pCtrl->EditorWindow(), VK_RETURN);
-    // Then the focus comes back from the editor (the system's event for the window first).
-    const std::string strNew = "0x0022, hex 41, decimal 65, 'A'";
-    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_VALUECHANGE, 0x23, strNew }, { EVENT_OBJECT_NAMECHANGE, 0x23, strNew },
-                                    { EVENT_OBJECT_FOCUS, CHILDID_SELF, "" }, { EVENT_OBJECT_FOCUS, 0x23, strNew } }));
+    TypeAndExpectHeard();
 }
 
 TEST_F(AccessibleEventsTest, AHostsSourceIsHeardAsTheHostTellsItsChanges)
@@ -403,15 +411,7 @@ TEST_F(AccessibleEventsTest, AHostsSourceIsHeardAsTheHostTellsItsChanges)
     HWINEVENTHOOK hReorder = ::SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_REORDER, nullptr, &OnWinEvent,
                                                ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     m_pCtrl->SetFocus();
-    m_pCtrl->SetSelection64(0x22, -1);
-    m_pCtrl->BeginEdit64(0x22, QCH_HEX);
-    ASSERT_NE(m_pCtrl->EditorWindow(), nullptr);
-    TakeHeard();
-    TypeText(m_pCtrl->EditorWindow(), "41");
-    PressKey(m_pCtrl->EditorWindow(), VK_RETURN);
-    const std::string strNew = "0x0022, hex 41, decimal 65, 'A'";
-    EXPECT_EQ(TakeHeard(), (Events{ { EVENT_OBJECT_VALUECHANGE, 0x23, strNew }, { EVENT_OBJECT_NAMECHANGE, 0x23, strNew },
-                                    { EVENT_OBJECT_FOCUS, CHILDID_SELF, "" }, { EVENT_OBJECT_FOCUS, 0x23, strNew } }));
+    TypeAndExpectHeard();
 
     std::fill(bytes.begin() + 0x10, bytes.begin() + 0x20, std::uint8_t(0xEE));
     m_pCtrl->NotifySourceChanged(0x10, 0x10);
