@@ -125,11 +125,11 @@ UINT CQuadrilleCtrl::GetBytesClipboardFormat()
 
 BOOL CQuadrilleCtrl::Copy()
 {
-    // The bytes the selected values hold: not insert mode's end place, nor the missing half of
-    // a last word.
+    // The selected values' bytes within the source: insert mode's end place holds none, or the
+    // odd byte after the last word.
     const std::int64_t nSize = ValueBytes();
     const auto nFirst = static_cast<std::uint64_t>(m_caret.nSelFirst * nSize);
-    const std::uint64_t nEnd = std::min(static_cast<std::uint64_t>((std::min(m_caret.nSelLast, m_data.nValueCount - 1) + 1) * nSize),
+    const std::uint64_t nEnd = std::min(static_cast<std::uint64_t>((m_caret.nSelLast + 1) * nSize),
                                         m_data.pSource ? m_data.pSource->GetSize() : 0);
     if (m_data.nValueCount == 0 || nEnd <= nFirst || nEnd - nFirst > QC_MAX_COPY_BYTES)
         return FALSE;

@@ -244,6 +244,36 @@ TEST_F(InsertModeTest, TheEndPlaceTakesTheCaretAndValuesAtTheEndAndGoesWithInser
     EXPECT_FALSE(m_pCtrl->IsInsertMode());
 }
 
+TEST_F(InsertModeTest, CopyTakesTheBytesOfTheSelectedValuesOnly)
+{
+    // Insert mode's end place holds no bytes, or the odd byte after the last word: what Delete
+    // and Cut remove there.
+    struct Case {
+        const char* pszWhat;
+        DWORD dwStyle;
+        LONGLONG nFirst, nLast;
+        bool bCopied;
+        std::string strBytes;
+    };
+    const Case cases[] = {
+        { "values and the end place", QCS_SELECTING, 8, 10, true, "\x18\x19" },
+        { "the end place alone", QCS_SELECTING, 10, 10, false, "" },
+        { "words and the end place after an odd byte", QCS_SELECTING | QCS_WORD_DATA, 3, 5, true,
+          std::string("\x16\x17\x18\x19\x1A", 5) },
+    };
+    for (const Case& c : cases) {
+        Show({ 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19 }, QCS_DEFAULT_STYLE | c.dwStyle);
+        if (c.dwStyle & QCS_WORD_DATA)
+            m_source.m_bytes.push_back(0x1A);  // eleven bytes: five words and an odd byte
+        m_pCtrl->NotifySourceSizeChanged();
+        m_pCtrl->SetInsertMode(TRUE);
+        m_pCtrl->SelectRange64(c.nFirst, c.nLast, FALSE);
+        testing_support::EmptyClipboard();
+        EXPECT_EQ(m_pCtrl->Copy() != FALSE, c.bCopied) << c.pszWhat;
+        EXPECT_EQ(testing_support::ClipboardBytes(CQuadrilleCtrl::GetBytesClipboardFormat()), c.strBytes) << c.pszWhat;
+    }
+}
+
 TEST_F(InsertModeTest, AnEmptySourceInInsertModeHasOnePlaceToTypeInto)
 {
     Show({});
