@@ -11,6 +11,7 @@
 #include "ValueEdit.h"
 #include "core/BlockSource.h"
 #include "core/ByteWindow.h"
+#include "core/CellTextTable.h"
 #include "core/CharSet.h"
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
@@ -444,6 +445,8 @@ protected:
     // The bytes the last paint showed, and the scroll bar's rows as it last showed them.
     qcore::ByteWindow m_window;
     qcore::ScrollMap m_scrollMap;
+    // Each numeric field's cell texts, made when its digits or the value size change.
+    qcore::CellTextTable m_cellTexts[QCF_COUNT];
     // What the scroll bar was last told, so that it is told only what changes.
     struct ThumbState {
         int nMax = -1;

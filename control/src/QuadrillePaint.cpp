@@ -358,6 +358,10 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
     };
     std::vector<CellText> texts;
     const qcore::ByteSpan data = m_window.Data();
+    qcore::CellTextTable& table = m_cellTexts[nField];
+    if (!bChars && !bAddress)
+        table.Prepare(nField, m_look.nFieldDigits[nField], nBytes == 2);
+    const std::string strUnreadable = qcore::UnreadableCellText(m_look.nFieldDigits[nField]);
     std::int64_t i = m_caret.nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
         if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
@@ -380,18 +384,25 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
             const bool bUnreadable = !m_window.IsReadable(nStart, nBytes);
             const bool bChanged = !bDisabled && !bUnreadable && m_window.IsChanged(nStart, nBytes);
             const bool bMarked = !bDisabled && IsBookmarked(i);
+            // The cell's text: a numeric field's from its table, a character's drawn alone.
             char32_t chDrawn = kContinuation;
-            std::wstring strText;
-            if (bUnreadable)
-                strText = WideText(UnreadableText(nField));
-            else if (bChars)
-                strText = CharCellText(chDrawn = chars[static_cast<size_t>(nColumn)], kContinuation);
-            else
-                strText = WideText(GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0)));
+            const char* pszText = nullptr;
+            int nLength = 3;
+            if (bUnreadable) {
+                pszText = strUnreadable.c_str();
+                nLength = static_cast<int>(strUnreadable.size());
+            } else if (bChars) {
+                chDrawn = chars[static_cast<size_t>(nColumn)];
+            } else {
+                pszText = table.Text(qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0));
+                nLength = table.Length();
+            }
             const bool bContinuation = bChars && !bUnreadable && chDrawn == kContinuation;
-            const int nLength = bChars ? 3 : static_cast<int>(strText.size());
+            std::wstring strText;
+            if (pitch.bByCell)
+                strText = pszText ? std::wstring(pszText, pszText + nLength) : CharCellText(chDrawn, kContinuation);
             const int nRight = pitch.bByCell ? CellRight(dc, nField, x, strText)
-                                             : x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
+                                             : x + nLength * pitch.nAdvance + pitch.nOverhang + shape.nExtra;
             const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
             if (!bDisabled)
                 DrawCellBack(dc, shape, x, nRight, nRowTop, IsSelected64(i), bUnreadable);
@@ -409,9 +420,9 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
                 }
             } else {
                 for (int n = 0; n < nLength; ++n) {
-                    if (strText[static_cast<size_t>(n)] == L' ')
+                    if (pszText[n] == ' ')
                         continue;  // a blank draws nothing on a transparent background
-                    runs[nRun].push_back(strText[static_cast<size_t>(n)]);
+                    runs[nRun].push_back(static_cast<unsigned char>(pszText[n]));
                     places[nRun].push_back(x + n * pitch.nAdvance);
                 }
             }
