@@ -66,25 +66,22 @@ bool ByteWindow::IsChanged(std::int64_t nStart, int nBytes) const
     return false;
 }
 
-std::uint64_t ByteWindow::Digest(std::int64_t nStart, std::int64_t nCount, std::uint64_t nSeed) const
+void ByteWindow::Fold(std::int64_t nStart, std::int64_t nCount, Digest& digest) const
 {
-    // FNV-1a over each byte's place in the window, its data, its reference and whether each was
-    // read; bytes outside the window count as one value of their own.
-    std::uint64_t nHash = nSeed ^ 0xCBF29CE484222325ull;
-    auto fold = [&nHash](std::uint64_t n) { nHash = (nHash ^ n) * 0x100000001B3ull; };
+    // Each byte's data, its reference and whether each was read, after the range and how much
+    // of it the window holds: bytes outside the window count as one value of their own.
     const std::int64_t nFrom = std::max<std::int64_t>(nStart - m_nFirst, 0);
     const std::int64_t nTo = std::min<std::int64_t>(nStart + nCount - m_nFirst, static_cast<std::int64_t>(m_data.size()));
-    fold(static_cast<std::uint64_t>(nStart));
-    fold(static_cast<std::uint64_t>(nCount));
-    fold(static_cast<std::uint64_t>(nTo - nFrom));
+    digest.Fold(static_cast<std::uint64_t>(nStart));
+    digest.Fold(static_cast<std::uint64_t>(nCount));
+    digest.Fold(static_cast<std::uint64_t>(std::max<std::int64_t>(nTo - nFrom, 0)));
     for (std::int64_t n = nFrom; n < nTo; ++n) {
         const size_t i = static_cast<size_t>(n);
         std::uint64_t nByte = m_data[i] | (m_bDataRead[i] ? 0x100u : 0u);
         if (m_bReference)
             nByte |= static_cast<std::uint64_t>(m_reference[i] | (m_bReferenceRead[i] ? 0x100u : 0u)) << 9;
-        fold(nByte);
+        digest.Fold(nByte);
     }
-    return nHash;
 }
 
 }  // namespace qcore
