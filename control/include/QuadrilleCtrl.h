@@ -17,6 +17,7 @@
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
 #include "core/QuadrilleSource.h"
+#include "core/RowMemo.h"
 #include "core/ScrollMap.h"
 #include "fw/Controls.h"
 #include "fw/DC.h"
@@ -386,14 +387,21 @@ protected:
     // Whether the text colours are plain RGB values the canvas can write itself.
     bool HasPlainTextColors(BOOL bDisabled) const;
     // The value rows of rcPaint, a band of background at a time with the fields' row over it,
-    // then the separators.
-    void PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint);
+    // then the separators. On the kept canvas (bKept) a row whose digest is the one it was
+    // drawn with is left as it is, and any other is drawn across the whole width.
+    void PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint, bool bKept);
+    // What every row's pixels depend on besides its own values: the canvas, the font, the
+    // layout, the style and the colours.
+    std::uint64_t RowsLookDigest(BOOL bDisabled, const TextPitch& pitch) const;
+    // The digest of the row of nInRow values from nFirst: the look, its bytes as the window
+    // holds them (with the bytes its characters may reach), its selected values and bookmarks.
+    std::uint64_t RowDigest(std::uint64_t nLook, std::int64_t nFirst, int nInRow) const;
     // Field nField's row of nInRow values from nFirst (the address field: the row's address) at
     // nTop: its cells in m_scratch, then laid out and drawn, or drawn cell by cell as measured.
     void FillRowCells(int nField, std::int64_t nFirst, int nInRow, BOOL bDisabled);
     void PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int nInRow, int nTop, BOOL bDisabled,
-                       const TextPitch& pitch);
-    void PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTop, BOOL bDisabled);
+                       const TextPitch& pitch, const CRect& rcBand);
+    void PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTop, BOOL bDisabled, const CRect& rcBand);
     // The colours of a cell's text by its ink (qcore::kInk...) and of its patches (kPatch...).
     COLORREF InkColor(int nField, int nInk, BOOL bDisabled) const;
     COLORREF PatchColor(int nKind, BOOL bDisabled) const;
@@ -475,6 +483,8 @@ protected:
     std::vector<LONGLONG> m_bookmarks;  // sorted
     // The bytes the last paint showed, and the scroll bar's rows as it last showed them.
     qcore::ByteWindow m_window;
+    // What each row on the canvas was drawn from.
+    qcore::RowMemo m_rowMemo;
     qcore::ScrollMap m_scrollMap;
     // Each numeric field's cell texts, made when its digits or the value size change.
     qcore::CellTextTable m_cellTexts[QCF_COUNT];

@@ -108,17 +108,22 @@ void CQuadrilleCtrl::OnPaint()
         if (rcShown.IntersectRect(&rcNames, &rcPaint))
             PaintFieldNames(dcOff, rcNames, bDisabled);
 
-        PaintRows(dcOff, bDisabled, pitch, rcPaint);
+        if (!bCanvas)
+            m_rowMemo.Forget();
+        PaintRows(dcOff, bDisabled, pitch, rcPaint, bCanvas);
         PaintScrollBar(dc);
-        DrawTrackRect(TRUE, &dcOff);
-        if (m_caret.bFocused) {
-            dcOff.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-            dcOff.SetBkColor(::GetSysColor(COLOR_WINDOW));
-            dcOff.DrawFocusRect(rcFocus);
-        }
     }
     if (bCanvas)
         m_pCanvas->CopyTo(dc);
+    // The frames go over the copy: the canvas keeps only what the rows are, so that a row
+    // unchanged since the last paint is copied again as it is.
+    DrawTrackRect(TRUE, &dc);
+    if (m_caret.bFocused) {
+        CDCState state(dc);
+        dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+        dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
+        dc.DrawFocusRect(rcFocus);
+    }
 }
 
 CRect CQuadrilleCtrl::RowBand(int nFirstRow, int nEndRow) const
@@ -174,6 +179,9 @@ void CQuadrilleCtrl::ScrollView(std::int64_t nOldTop)
     CRect rcClient;
     GetClientRect(&rcClient);
     CRect rcRows = RowBand(0, nRows);
+    // The canvas's rows move with the window's, whole, so that those that stay are known as drawn.
+    m_pCanvas->MoveLines(rcRows.top, rcRows.bottom, static_cast<int>(nMoved) * rh);
+    m_rowMemo.Move(nRows, static_cast<int>(nMoved));
     rcRows.left += 1;
     rcRows.right -= ::GetSystemMetrics(SM_CXVSCROLL);
     rcRows.bottom = std::min(rcRows.bottom, rcClient.bottom - 1);

@@ -7,7 +7,9 @@
 #include "CoreRect.h"
 #include "GlyphCanvas.h"
 #include "core/FieldRow.h"
+#include "core/Digest.h"
 #include "core/Layout.h"
+#include "fw/Debug.h"
 
 #include <algorithm>
 
@@ -44,7 +46,65 @@ COLORREF CQuadrilleCtrl::PatchColor(int nKind, BOOL bDisabled) const
     }
 }
 
-void CQuadrilleCtrl::PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint)
+std::uint64_t CQuadrilleCtrl::RowsLookDigest(BOOL bDisabled, const TextPitch& pitch) const
+{
+    qcore::Digest digest;
+    const auto fold = [&digest](auto n) { digest.Fold(static_cast<std::uint64_t>(n)); };
+    const auto foldRect = [&fold](const qcore::Rect& rc) {
+        fold(rc.left);
+        fold(rc.top);
+        fold(rc.right);
+        fold(rc.bottom);
+    };
+    fold(m_pCanvas->GetGeneration());
+    fold(bDisabled);
+    fold(pitch.bByCell);
+    fold(pitch.bGlyphs);
+    fold(pitch.nAdvance);
+    fold(pitch.nOverhang);
+    fold(m_dwGridStyle);
+    fold(m_geometry.nCharWidth);
+    fold(m_geometry.nRowHeight);
+    fold(m_geometry.nValuesPerRow);
+    foldRect(m_geometry.rcValueArea);
+    for (const qcore::Rect& rc : m_geometry.rcField)
+        foldRect(rc);
+    for (const COLORREF cr : m_look.crColors)
+        fold(cr);
+    fold(m_look.crDisabledText);
+    fold(m_look.crDisabledBack);
+    fold(m_look.crBookmark);
+    fold(m_look.chSpecial);
+    for (const BYTE nDigits : m_look.nFieldDigits)
+        fold(nDigits);
+    fold(m_data.bHostSource);
+    fold(m_data.nOffsetAddress);
+    fold(m_data.nValueCount);
+    fold(m_data.nByteCount);
+    fold(m_charSet.GetId());
+    return digest.Value();
+}
+
+std::uint64_t CQuadrilleCtrl::RowDigest(std::uint64_t nLook, std::int64_t nFirst, int nInRow) const
+{
+    qcore::Digest digest;
+    digest.Fold(nLook);
+    digest.Fold(static_cast<std::uint64_t>(nFirst));
+    digest.Fold(static_cast<std::uint64_t>(nInRow));
+    const auto nContext = static_cast<std::int64_t>(m_charSet.ContextBytes());
+    const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, nFirst) - nContext;
+    m_window.Fold(nStart, qcore::ValueStart(m_dwGridStyle, nFirst + nInRow) + nContext - nStart, digest);
+    // The selection is one range: the part of it in the row.
+    const std::int64_t nLast = nFirst + nInRow - 1;
+    digest.Fold(static_cast<std::uint64_t>(std::clamp(m_caret.nSelFirst, nFirst - 1, nLast + 1)));
+    digest.Fold(static_cast<std::uint64_t>(std::clamp(m_caret.nSelLast, nFirst - 1, nLast + 1)));
+    for (auto it = std::lower_bound(m_bookmarks.begin(), m_bookmarks.end(), nFirst);
+         it != m_bookmarks.end() && *it <= nLast; ++it)
+        digest.Fold(static_cast<std::uint64_t>(*it));
+    return digest.Value();
+}
+
+void CQuadrilleCtrl::PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint, bool bKept)
 {
     const CRect rcArea = FromCore(m_geometry.rcValueArea);
     CRect rcDrawn;
@@ -53,37 +113,61 @@ void CQuadrilleCtrl::PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, 
     const COLORREF crBack = bDisabled ? m_look.crDisabledBack : m_look.crColors[QCC_DATA_BG];
     const int rh = m_geometry.nRowHeight, R = m_geometry.nValuesPerRow;
     const int nRowsTop = rcArea.top + rh / 4;
+    const std::uint64_t nLook = bKept ? RowsLookDigest(bDisabled, pitch) : 0;
+#ifdef _DEBUG
+    // Each row left as it was is drawn all the same, and must come out as it was.
+    std::vector<std::pair<CRect, std::vector<std::uint32_t>>> kept;
+#endif
     // The gap above the first row, then row by row: its band of background and the fields'
     // cells over it while it is still in the cache. Only whole rows hold values.
-    dc.FillSolidRect(CRect(rcDrawn.left, rcDrawn.top, rcDrawn.right, std::min<int>(nRowsTop, rcDrawn.bottom)), crBack);
+    if (rcDrawn.top < nRowsTop)  // a reversed rectangle would be filled all the same
+        dc.FillSolidRect(CRect(rcDrawn.left, rcDrawn.top, rcDrawn.right, std::min<int>(nRowsTop, rcDrawn.bottom)), crBack);
     std::int64_t i = m_caret.nTopIndex;
-    for (int y = nRowsTop; rh > 0 && y < rcDrawn.bottom; y += rh, i += R) {
+    int nRow = 0;
+    for (int y = nRowsTop; rh > 0 && y < rcDrawn.bottom; y += rh, i += R, ++nRow) {
         if (y + rh <= rcDrawn.top)
             continue;
-        dc.FillSolidRect(CRect(rcDrawn.left, std::max<int>(y, rcDrawn.top), rcDrawn.right, std::min<int>(y + rh, rcDrawn.bottom)),
-                         crBack);
-        if (R <= 0 || i >= m_data.nValueCount || y > rcArea.bottom - rh)
+        const bool bValues = R > 0 && i < m_data.nValueCount && y <= rcArea.bottom - rh;
+        const int nInRow = bValues ? static_cast<int>(std::min<std::int64_t>(R, m_data.nValueCount - i)) : 0;
+        CRect rcBand(rcDrawn.left, std::max<int>(y, rcDrawn.top), rcDrawn.right, std::min<int>(y + rh, rcDrawn.bottom));
+        if (bKept) {
+            const std::uint64_t nDigest = bValues ? RowDigest(nLook, i, nInRow) : nLook;
+            rcBand = CRect(rcArea.left, y, rcArea.right, y + rh);
+            if (m_rowMemo.Holds(nRow, nDigest)) {
+#ifdef _DEBUG
+                kept.emplace_back(rcBand, m_pCanvas->Pixels(rcBand));
+#else
+                continue;
+#endif
+            }
+            m_rowMemo.Keep(nRow, nDigest);
+        }
+        dc.FillSolidRect(rcBand, crBack);
+        if (!bValues)
             continue;
-        const int nInRow = static_cast<int>(std::min<std::int64_t>(R, m_data.nValueCount - i));
         if (m_dwGridStyle & QCS_FIELD_ADDRESS)
-            PaintFieldRow(dc, QCF_ADDRESS, i, nInRow, y, bDisabled, pitch);
+            PaintFieldRow(dc, QCF_ADDRESS, i, nInRow, y, bDisabled, pitch, rcBand);
         for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
             if (m_dwGridStyle & FieldBit(f))
-                PaintFieldRow(dc, f, i, nInRow, y, bDisabled, pitch);
+                PaintFieldRow(dc, f, i, nInRow, y, bDisabled, pitch, rcBand);
         }
     }
     // The separators down each field's column, over the rows.
-    if (!(m_dwGridStyle & QCS_SEPARATORS))
-        return;
-    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
-    CDCSelection select(dc, pen);
-    for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
-        const qcore::Rect& rc = m_geometry.rcField[f];
-        if (!(m_dwGridStyle & FieldBit(f)) || (f == QCF_ADDRESS && R == 0))
-            continue;
-        dc.MoveTo(rc.right, rc.top);
-        dc.LineTo(rc.right, rc.bottom);
+    if (m_dwGridStyle & QCS_SEPARATORS) {
+        CPen pen(PS_SOLID, 1, LineColor(bDisabled));
+        CDCSelection select(dc, pen);
+        for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
+            const qcore::Rect& rc = m_geometry.rcField[f];
+            if (!(m_dwGridStyle & FieldBit(f)) || (f == QCF_ADDRESS && R == 0))
+                continue;
+            dc.MoveTo(rc.right, rc.top);
+            dc.LineTo(rc.right, rc.bottom);
+        }
     }
+#ifdef _DEBUG
+    for (const auto& [rcBand, pixels] : kept)
+        ASSERT(m_pCanvas->Pixels(rcBand) == pixels);
+#endif
 }
 
 void CQuadrilleCtrl::FillRowCells(int nField, std::int64_t nFirst, int nInRow, BOOL bDisabled)
@@ -133,13 +217,13 @@ void CQuadrilleCtrl::FillRowCells(int nField, std::int64_t nFirst, int nInRow, B
 }
 
 void CQuadrilleCtrl::PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int nInRow, int nTop, BOOL bDisabled,
-                                   const TextPitch& pitch)
+                                   const TextPitch& pitch, const CRect& rcBand)
 {
     FillRowCells(nField, nFirst, nInRow, bDisabled);
     RowScratch& s = m_scratch;
     const int nLeft = m_geometry.rcField[nField].left;
     if (pitch.bByCell) {
-        PaintFieldRowByCell(dc, nField, nLeft, nTop, bDisabled);
+        PaintFieldRowByCell(dc, nField, nLeft, nTop, bDisabled, rcBand);
         return;
     }
     s.row.Clear();
@@ -161,7 +245,7 @@ void CQuadrilleCtrl::PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int
         int nRunLeft = 0, nLastPlace = 0;
         size_t nLastUnit = 0;
         for (const qcore::RowGlyph& glyph : glyphs) {
-            if (pitch.bGlyphs && m_pCanvas->DrawGlyph(glyph.ch, glyph.x, nTop, cr))
+            if (pitch.bGlyphs && m_pCanvas->DrawGlyph(glyph.ch, glyph.x, nTop, cr, rcBand.top, rcBand.bottom))
                 continue;
             if (s.strRun.empty())
                 nRunLeft = glyph.x;
@@ -176,12 +260,12 @@ void CQuadrilleCtrl::PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int
         if (s.strRun.empty())
             continue;
         dc.SetTextColor(cr);
-        ::ExtTextOutW(dc.m_hDC, nRunLeft, nTop, 0, nullptr, s.strRun.data(), static_cast<UINT>(s.strRun.size()),
+        ::ExtTextOutW(dc.m_hDC, nRunLeft, nTop, ETO_CLIPPED, &rcBand, s.strRun.data(), static_cast<UINT>(s.strRun.size()),
                       s.advances.data());
     }
 }
 
-void CQuadrilleCtrl::PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTop, BOOL bDisabled)
+void CQuadrilleCtrl::PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTop, BOOL bDisabled, const CRect& rcBand)
 {
     // Each cell measured where it stands and placed one character (two for characters) before
     // the previous one's end; every cell's background before any cell's text, as above.
@@ -214,6 +298,9 @@ void CQuadrilleCtrl::PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTo
         s.texts.push_back({ x, cell.nInk, std::move(strText) });
         x = nRight - nStep;
     }
+    // No glyph reaches into the next row: a row drawn alone comes out as it does among the others.
+    CDCState state(dc);
+    dc.IntersectClipRect(rcBand);
     for (const CellTextOut& text : s.texts) {
         dc.SetTextColor(InkColor(nField, text.nInk, bDisabled));
         ::TextOutW(dc.m_hDC, text.x, nTop, text.strText.data(), static_cast<int>(text.strText.size()));
