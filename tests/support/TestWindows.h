@@ -34,6 +34,7 @@ public:
     ~CDialogCloser();
     int Closed() const;
     CString LastText() const;
+    CString LastTitle() const;  // the caption of the last box closed
 };
 
 // Windows of this thread, with their children: what a test compares to find a leaked window.
