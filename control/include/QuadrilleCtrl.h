@@ -258,6 +258,7 @@ protected:
         std::int64_t nTipIndex = -1;
         CRect rcTrack;
         bool bMouseTracked = false;
+        int nWheelCarry = 0;  // a fine wheel's turn not yet scrolled
     };
     // The in-place editor, found by its window, and where it is or last was.
     struct EditState {
@@ -363,8 +364,9 @@ protected:
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
     void ShowContextMenu(const MSG& msg);
-    // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
-    BOOL ScrollRows(UINT nCode);
+    // Scrolls by a scroll-bar code (nLines rows for a line); FALSE when the thumb position
+    // could not be read.
+    BOOL ScrollRows(UINT nCode, std::int64_t nLines = 1);
 
     afx_msg void OnDestroy();
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
