@@ -215,13 +215,18 @@ void CFolioView::ApplyGridStyle()
         m_pGrid->SetGridStyle(OptionsStyle(), TRUE);
 }
 
+void CFolioView::SetOption(int nIndex, BOOL bOn)
+{
+    m_bOptions[nIndex] = bOn ? TRUE : FALSE;
+    ApplyGridStyle();
+}
+
 BOOL CFolioView::OnToggleOption(UINT nID)
 {
     const int nIndex = FolioOptionIndex(nID);
     if (nIndex < 0)
         return FALSE;
-    m_bOptions[nIndex] = m_bOptions[nIndex] == 0 ? TRUE : FALSE;
-    ApplyGridStyle();
+    SetOption(nIndex, !m_bOptions[nIndex]);
     return TRUE;
 }
 
@@ -262,46 +267,62 @@ void CFolioView::OnSetFocus(CWnd*)
 void CFolioView::OnFileOpen()
 {
     CFileDialog dlg(TRUE, ".*", "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||");
-    if (dlg.DoModal() != IDOK)
-        return;
-    // An empty file chosen here has nothing to show and is passed over without a word.
+    if (dlg.DoModal() == IDOK)
+        OpenChosenFile(dlg.GetPathName());
+}
+
+void CFolioView::OpenChosenFile(LPCTSTR lpszPathName)
+{
+    // An empty file chosen has nothing to show and is passed over without a word.
     WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (::GetFileAttributesExA(dlg.GetPathName(), GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
+    if (::GetFileAttributesExA(lpszPathName, GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
         data.nFileSizeHigh == 0 && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
     // The document opens it, reporting what stops it; nothing has changed then.
-    AfxGetApp()->OpenDocumentFile(dlg.GetPathName());
+    AfxGetApp()->OpenDocumentFile(lpszPathName);
+}
+
+void CFolioView::SetSpecial(const CString& strSymbol)
+{
+    m_strSpecial = strSymbol;
+    if (m_pGrid)
+        m_pGrid->SetSpecialChar(m_strSpecial.IsEmpty() ? '\0' : m_strSpecial[0], TRUE);
+}
+
+void CFolioView::SetTipFormat(const CString& strFormat)
+{
+    m_strTipFormat = strFormat;
+    if (m_pGrid)
+        m_pGrid->SetTooltipFormat(CString(m_strTipFormat), TRUE);
+}
+
+void CFolioView::SetOffset(int nOffset)
+{
+    m_nOffset = nOffset;
+    if (m_pGrid)
+        m_pGrid->SetOffsetAddress(m_nOffset, TRUE);
 }
 
 void CFolioView::OnSpecialChars()
 {
     CSpecialCharDlg dlg;
     dlg.m_strSymbol = m_strSpecial;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strSpecial = dlg.m_strSymbol;
-    if (m_pGrid)
-        m_pGrid->SetSpecialChar(m_strSpecial.IsEmpty() ? '\0' : m_strSpecial[0], TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetSpecial(dlg.m_strSymbol);
 }
 
 void CFolioView::OnFormatTooltip()
 {
     CTooltipFormatDlg dlg;
     dlg.m_strFormat = m_strTipFormat;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strTipFormat = dlg.m_strFormat;
-    if (m_pGrid)
-        m_pGrid->SetTooltipFormat(CString(m_strTipFormat), TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetTipFormat(dlg.m_strFormat);
 }
 
 void CFolioView::OnOffsetAddress()
 {
     COffsetAddressDlg dlg;
     dlg.m_nOffset = m_nOffset;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_nOffset = dlg.m_nOffset;
-    if (m_pGrid)
-        m_pGrid->SetOffsetAddress(m_nOffset, TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetOffset(dlg.m_nOffset);
 }

@@ -151,6 +151,7 @@ public:
     COLORREF GetColor(int nIndex) const;
     void SetDefaultColors(BOOL bRedraw = TRUE);
     void SetSpecialChar(char ch, BOOL bRedraw = TRUE);
+    char GetSpecialChar() const { return m_look.chSpecial; }  // 0: the codes themselves
     BOOL SetGridFont(CFont* pFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold, BOOL bStrikeOut,
@@ -177,6 +178,7 @@ public:
     // Tooltips: the format (empty: no tip) expanded for the value under the mouse.
     void SetTooltipFormat(const CString& strFormat, BOOL bActivate = TRUE);
     void SetTooltipFormat(UINT nStringId, BOOL bActivate = TRUE);
+    const CString& GetTooltipFormat() const { return m_look.strTooltipFormat; }
     void ActivateTooltip(BOOL bActivate);
     CToolTipCtrl* GetTooltipCtrl();
     CString BuildTooltipText(int nIndex) const { return BuildTooltipText64(nIndex); }
