@@ -253,8 +253,9 @@ TEST_F(KeyboardTest, WheelScrollsTheSystemsRowsANotchAndFineTurnsTheirShare)
     };
     CWheelLines lines(3);
     for (const Case& c : cases) {
+        lines.Set(3);
+        Wheel(m_pCtrl, 120 * 7);  // back at the top; whole notches forward leave nothing over
         lines.Set(c.nLines);
-        Wheel(m_pCtrl, 120 * 7);  // back at the top; a whole turn forward leaves nothing over
         for (int nDelta : c.deltas)
             Wheel(m_pCtrl, nDelta);
         EXPECT_EQ(m_pCtrl->GetTopIndex(), c.nTopRow * 16) << c.pszName;
