@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -282,11 +283,30 @@ void CFolioView::OpenChosenFile(LPCTSTR lpszPathName)
     AfxGetApp()->OpenDocumentFile(lpszPathName);
 }
 
+namespace {
+// The grid's symbol is a byte of the system's code page; the dialog's text is the program's
+// UTF-8. A character that code page lacks becomes "?".
+char SymbolByte(const CString& strSymbol)
+{
+    wchar_t wch = 0;
+    if (strSymbol.IsEmpty() || ::MultiByteToWideChar(CP_ACP, 0, strSymbol, strSymbol.GetLength(), &wch, 1) != 1)
+        return strSymbol.IsEmpty() ? '\0' : '?';
+    char szCodePage[8] = {};
+    ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, szCodePage, sizeof(szCodePage));
+    char ch = '\0';
+    BOOL bLacking = FALSE;
+    if (::WideCharToMultiByte(static_cast<UINT>(std::atoi(szCodePage)), WC_NO_BEST_FIT_CHARS, &wch, 1, &ch, 1, nullptr,
+                              &bLacking) != 1 || bLacking)
+        return '?';
+    return ch;
+}
+}  // namespace
+
 void CFolioView::SetSpecial(const CString& strSymbol)
 {
     m_strSpecial = strSymbol;
     if (m_pGrid)
-        m_pGrid->SetSpecialChar(m_strSpecial.IsEmpty() ? '\0' : m_strSpecial[0], TRUE);
+        m_pGrid->SetSpecialChar(SymbolByte(m_strSpecial), TRUE);
 }
 
 void CFolioView::SetTipFormat(const CString& strFormat)
