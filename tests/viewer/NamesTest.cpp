@@ -2,6 +2,7 @@
 // the recent-file list and a drop on the window. Each reaches the file named, byte for byte, and
 // leaves the file an older code page would have taken it for as it was.
 #include "FolioHarness.h"
+#include "FolioTask.h"
 #include "ScratchFolder.h"
 
 #include "fw/Module.h"
@@ -9,6 +10,8 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace folio_tests {
 namespace {
@@ -316,6 +319,24 @@ TEST_F(NamesTest, OfTwoFilesDroppedTheFirstOpensAndTheOtherIsReported)
     EXPECT_STREQ(closer.LastText(), "Folio shows one file at a time. This one was not opened:\n\n" +
                                         m_folder.Path(L"\u6587\u4EF6.bin"));
     EXPECT_STREQ(closer.LastTitle(), "Folio");
+}
+
+TEST_F(NamesTest, ADropWhileASaveWaitsIsRefusedAsOtherInputIs)
+{
+    m_folder.Write(L"dropped.bin", kMine);
+    std::atomic<bool> bDropped{ false };
+    CFolioTask task(m_pFrame);
+    CModalDriver driver({ [&] {
+        Drop({ m_folder.Wide(L"dropped.bin") });
+        bDropped = true;
+    } }, 30);
+    // A task that waits until the drop has been handled, as a long save would still be running.
+    EXPECT_TRUE(task.Run("Saving...", [&](ITaskProgress& progress) {
+        while (!bDropped && progress.Continue(0, 1))
+            std::this_thread::yield();
+    }));
+    EXPECT_EQ(Shown(), StartValues());
+    EXPECT_EQ(m_pApp->GetRecentFileList()->GetSize(), 0);
 }
 
 TEST_F(NamesTest, OfSeveralFilesNamedTheFirstOpensAndTheOthersAreReported)
