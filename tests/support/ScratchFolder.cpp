@@ -34,6 +34,32 @@ CString Utf8(const std::wstring& str)
     return CString(strUtf8);
 }
 
+void WriteFileBytes(const std::wstring& strPath, const std::vector<BYTE>& bytes)
+{
+    HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(hFile, INVALID_HANDLE_VALUE) << Utf8(strPath);
+    DWORD nWritten = 0;
+    if (!bytes.empty()) {
+        EXPECT_TRUE(::WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr));
+    }
+    ::CloseHandle(hFile);
+}
+
+std::vector<BYTE> ReadFileBytes(const std::wstring& strPath)
+{
+    HANDLE hFile = ::CreateFileW(strPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return {};
+    std::vector<BYTE> bytes(::GetFileSize(hFile, nullptr));
+    DWORD nRead = 0;
+    if (!bytes.empty())
+        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr);
+    ::CloseHandle(hFile);
+    bytes.resize(nRead);
+    return bytes;
+}
+
 namespace {
 void RemoveTree(const std::wstring& strFolder)
 {
@@ -84,13 +110,7 @@ CString CScratchFolder::Path(const wchar_t* pszName) const
 
 void CScratchFolder::Write(const wchar_t* pszName, const std::vector<BYTE>& bytes) const
 {
-    HANDLE hFile = ::CreateFileW(Wide(pszName).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hFile, INVALID_HANDLE_VALUE) << Path(pszName);
-    DWORD nWritten = 0;
-    if (!bytes.empty()) {
-        EXPECT_TRUE(::WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr));
-    }
-    ::CloseHandle(hFile);
+    WriteFileBytes(Wide(pszName), bytes);
 }
 
 void CScratchFolder::WriteLookAlike(const HardName& name, const std::vector<BYTE>& bytes) const
@@ -111,17 +131,7 @@ void CScratchFolder::MakeFolder(const wchar_t* pszName) const
 
 std::vector<BYTE> CScratchFolder::Read(const wchar_t* pszName) const
 {
-    HANDLE hFile = ::CreateFileW(Wide(pszName).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return {};
-    std::vector<BYTE> bytes(::GetFileSize(hFile, nullptr));
-    DWORD nRead = 0;
-    if (!bytes.empty())
-        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr);
-    ::CloseHandle(hFile);
-    bytes.resize(nRead);
-    return bytes;
+    return ReadFileBytes(Wide(pszName));
 }
 
 bool CScratchFolder::Exists(const wchar_t* pszName) const

@@ -49,4 +49,9 @@ private:
 std::wstring Utf16(const char* pszUtf8);
 CString Utf8(const std::wstring& str);
 
+// A whole file through the wide calls: written anew with these bytes, or read (empty when there
+// is no such file).
+void WriteFileBytes(const std::wstring& strPath, const std::vector<BYTE>& bytes);
+std::vector<BYTE> ReadFileBytes(const std::wstring& strPath);
+
 }  // namespace testing_support

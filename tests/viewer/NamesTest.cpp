@@ -36,29 +36,6 @@ protected:
         ::GetWindowTextW(m_pFrame->m_hWnd, szCaption, 512);
         return szCaption;
     }
-    // Saves the document under lpszPath as Save As does when the name is typed into its dialog;
-    // returns what a message box asked or said meanwhile (answered No), or empty.
-    CString SaveAsThroughDialog(LPCTSTR lpszPath)
-    {
-        const CString strPath = lpszPath;
-        CString strAsked;
-        {
-            CModalDriver driver({
-                [strPath] { AnswerFileDialog(strPath); },
-                [&strAsked] {
-                    if (HWND hBox = testing_support::FindThreadDialog()) {
-                        char szText[512] = {};
-                        ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-                        strAsked = szText;
-                        ::PostMessageA(hBox, WM_COMMAND, IDNO, 0);
-                    }
-                },
-            }, 100);
-            Command(ID_FILE_SAVE_AS);
-            Pump();
-        }
-        return strAsked;
-    }
     // A drop of these files on the frame, as the shell sends it.
     void Drop(const std::vector<std::wstring>& names)
     {
@@ -80,6 +57,14 @@ protected:
         Pump();
     }
 
+    // The name's file with bytes of its own, and the file of its look-alike with others; its path.
+    CString WriteHardName(const HardName& name)
+    {
+        m_folder.WriteLookAlike(name, kDecoy);
+        m_folder.Write(name.pszName, kMine);
+        return m_folder.Path(name.pszName);
+    }
+
     // Outlives the program, which holds the file it shows open until it stops.
     CScratchFolder m_folder;
 };
@@ -87,10 +72,8 @@ protected:
 TEST_F(NamesTest, OpenShowsTheFileChosenNotItsLookAlike)
 {
     for (const HardName& name : kHardNames) {
-        const CString strPath = m_folder.Path(name.pszName);
+        const CString strPath = WriteHardName(name);
         SCOPED_TRACE(strPath);
-        m_folder.WriteLookAlike(name, kDecoy);
-        m_folder.Write(name.pszName, kMine);
         OpenThroughDialog(strPath);
         EXPECT_EQ(Shown(), kMine);
         EXPECT_EQ(WideCaption(), std::wstring(name.pszName) + L" - Folio");
@@ -108,7 +91,7 @@ TEST_F(NamesTest, SaveAsWritesTheNameTypedAndLeavesItsLookAlikeAlone)
         SCOPED_TRACE(strPath);
         m_folder.WriteLookAlike(name, kDecoy);
         // Nothing has that name yet: there is nothing to ask about replacing.
-        EXPECT_STREQ(SaveAsThroughDialog(strPath), "");
+        EXPECT_STREQ(AnswerFileCommand(ID_FILE_SAVE_AS, strPath, IDNO), "");
         EXPECT_EQ(m_folder.Read(name.pszName), kMine);
         if (name.pszLookAlike) {
             EXPECT_EQ(m_folder.Read(name.pszLookAlike), kDecoy);
@@ -120,10 +103,8 @@ TEST_F(NamesTest, SaveAsWritesTheNameTypedAndLeavesItsLookAlikeAlone)
 TEST_F(NamesTest, TheCommandLineOpensTheFileNamed)
 {
     for (const HardName& name : kHardNames) {
-        const CString strPath = m_folder.Path(name.pszName);
+        const CString strPath = WriteHardName(name);
         SCOPED_TRACE(strPath);
-        m_folder.WriteLookAlike(name, kDecoy);
-        m_folder.Write(name.pszName, kMine);
         StopApp();
         StartApp({ strPath });
         ASSERT_NE(m_pView, nullptr);
@@ -135,8 +116,7 @@ TEST_F(NamesTest, TheCommandLineOpensTheFileNamed)
 TEST_F(NamesTest, TheProgramTakesANameFromItsOwnCommandLineExactly)
 {
     // The real program, started as a shell starts it, with the name in UTF-16 on its command line.
-    m_folder.WriteLookAlike(kHardNames[0], kDecoy);
-    m_folder.Write(kHardNames[0].pszName, kMine);
+    WriteHardName(kHardNames[0]);
     const CString strTests = AfxGetFileName(AfxGetModuleFileName());
     const CString strFolio = AfxGetModuleFileName().Left(AfxGetModuleFileName().GetLength() - strTests.GetLength()) +
                              "..\\..\\viewer\\Folio.exe";
@@ -294,8 +274,7 @@ TEST_F(NamesTest, AFailedSaveSaysWhatIsWrongWithTheName)
 
 TEST_F(NamesTest, ADroppedFileOpensAsOpenWould)
 {
-    m_folder.WriteLookAlike(kHardNames[2], kDecoy);
-    m_folder.Write(kHardNames[2].pszName, kMine);
+    WriteHardName(kHardNames[2]);
     m_folder.Write(L"empty.bin", {});
     CDialogCloser closer;
     Drop({ m_folder.Wide(kHardNames[2].pszName) });
@@ -361,11 +340,7 @@ TEST_F(NamesTest, AnArgumentStartingWithASlashOrADashIsAFileWhenOneHasThatName)
     const CString strFolder = strProgram.Left(strProgram.GetLength() - AfxGetFileName(strProgram).GetLength());
     const CString strSlashFile = strFolder + "folio-slash.bin";
     m_files.push_back(strSlashFile);
-    HANDLE hFile = ::CreateFileA(strSlashFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
-    DWORD nWritten = 0;
-    ::WriteFile(hFile, kDecoy.data(), static_cast<DWORD>(kDecoy.size()), &nWritten, nullptr);
-    ::CloseHandle(hFile);
+    testing_support::WriteFileBytes(testing_support::Utf16(strSlashFile), kDecoy);
     std::string strSlash = strSlashFile.Mid(2).str();
     std::replace(strSlash.begin(), strSlash.end(), '\\', '/');
     m_folder.Write(L"-dash.bin", kMine);
