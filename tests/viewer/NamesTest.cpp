@@ -113,6 +113,22 @@ TEST_F(NamesTest, TheCommandLineOpensTheFileNamed)
     }
 }
 
+// The shown window of a process that no other window owns.
+struct FoundWindow {
+    DWORD dwProcess;
+    HWND hWnd;
+};
+
+BOOL CALLBACK FindMainWindow(HWND hWnd, LPARAM lParam)
+{
+    auto* pFound = reinterpret_cast<FoundWindow*>(lParam);
+    DWORD dwProcess = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcess);
+    if (dwProcess == pFound->dwProcess && ::IsWindowVisible(hWnd) && !::GetWindow(hWnd, GW_OWNER))
+        pFound->hWnd = hWnd;
+    return pFound->hWnd ? FALSE : TRUE;
+}
+
 TEST_F(NamesTest, TheProgramTakesANameFromItsOwnCommandLineExactly)
 {
     // The real program, started as a shell starts it, with the name in UTF-16 on its command line.
@@ -128,20 +144,8 @@ TEST_F(NamesTest, TheProgramTakesANameFromItsOwnCommandLineExactly)
                                  nullptr, nullptr, &si, &pi))
         << strFolio;
     ::WaitForInputIdle(pi.hProcess, 30000);
-    struct Found {
-        DWORD dwProcess;
-        HWND hWnd;
-    } found = { pi.dwProcessId, nullptr };
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) {
-            auto* pFound = reinterpret_cast<Found*>(lParam);
-            DWORD dwProcess = 0;
-            ::GetWindowThreadProcessId(hWnd, &dwProcess);
-            if (dwProcess == pFound->dwProcess && ::IsWindowVisible(hWnd) && !::GetWindow(hWnd, GW_OWNER))
-                pFound->hWnd = hWnd;
-            return pFound->hWnd ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    FoundWindow found = { pi.dwProcessId, nullptr };
+    ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
     ASSERT_NE(found.hWnd, nullptr);
     wchar_t szCaption[256] = {};
     ::GetWindowTextW(found.hWnd, szCaption, 256);
