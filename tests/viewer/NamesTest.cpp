@@ -161,11 +161,9 @@ TEST_F(NamesTest, TheProgramTakesANameFromItsOwnCommandLineExactly)
 
 TEST_F(NamesTest, RecentEntriesKeepAnyNameAnyLengthAndShowTheirAmpersands)
 {
-    const wchar_t* pszAmpersand = L"R&D \u0444\u0430\u0439\u043B.bin";
-    for (const wchar_t* pszName : { kHardNames[4].pszName, kHardNames[6].pszName, pszAmpersand }) {
-        m_folder.Write(pszName, kMine);
-        OpenThroughDialog(m_folder.Path(pszName));
-    }
+    const HardName ampersand = { L"R&D \u0444\u0430\u0439\u043B.bin", nullptr };
+    for (const HardName& name : { kHardNames[0], kHardNames[6], ampersand })
+        OpenThroughDialog(WriteHardName(name));
     StopApp();
     // A name longer than any buffer of MAX_PATH, written by another run.
     const CString strLong = "C:\\" + CString(std::string(300, 'x')) + "\\\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B.bin";
@@ -175,9 +173,9 @@ TEST_F(NamesTest, RecentEntriesKeepAnyNameAnyLengthAndShowTheirAmpersands)
     StartApp();
     const CRecentFileList& list = *m_pApp->GetRecentFileList();
     ASSERT_EQ(list.GetSize(), 4);
-    EXPECT_STREQ(list[0], m_folder.Path(pszAmpersand));
+    EXPECT_STREQ(list[0], m_folder.Path(ampersand.pszName));
     EXPECT_STREQ(list[1], m_folder.Path(kHardNames[6].pszName));
-    EXPECT_STREQ(list[2], m_folder.Path(kHardNames[4].pszName));
+    EXPECT_STREQ(list[2], m_folder.Path(kHardNames[0].pszName));
     EXPECT_STREQ(list[3], strLong);
     // On the menu, the & is itself and not a shortcut's mark.
     EXPECT_EQ(MenuState(ID_FILE_MRU_FILE1), 0u);
@@ -186,10 +184,13 @@ TEST_F(NamesTest, RecentEntriesKeepAnyNameAnyLengthAndShowTheirAmpersands)
     const std::wstring strItem = szItem;
     EXPECT_EQ(strItem.substr(0, 3), L"&1 ");
     EXPECT_EQ(strItem.substr(strItem.size() - wcslen(L"R&&D \u0444\u0430\u0439\u043B.bin")), L"R&&D \u0444\u0430\u0439\u043B.bin");
-    // Each opens its own file.
-    Command(ID_FILE_MRU_FILE1 + 1);
-    EXPECT_EQ(WideCaption(), std::wstring(kHardNames[6].pszName) + L" - Folio");
-    EXPECT_EQ(Shown(), kMine);
+    // Each opens its own file, not its look-alike.
+    for (const HardName& name : { kHardNames[0], kHardNames[6] }) {  // each the third, in turn
+        Command(ID_FILE_MRU_FILE1 + 2);
+        EXPECT_EQ(WideCaption(), std::wstring(name.pszName) + L" - Folio");
+        EXPECT_EQ(Shown(), kMine);
+    }
+    EXPECT_EQ(m_folder.Read(kHardNames[0].pszLookAlike), kDecoy);
 }
 
 TEST_F(NamesTest, ARecentEntryInUseStaysAndOneWhoseFileIsGoneLeaves)
