@@ -1,8 +1,12 @@
 #include "FolioView.h"
 
+#include "FindFeature.h"
 #include "FolioDoc.h"
+#include "GoToFeature.h"
 #include "OptionDialogs.h"
+#include "SelectionFeature.h"
 #include "Resource.h"
+#include "StatisticsFeature.h"
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
@@ -67,6 +71,10 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
+    m_features.push_back(std::make_unique<CSelectionFeature>(*this));
+    m_features.push_back(std::make_unique<CFindFeature>(*this));
+    m_features.push_back(std::make_unique<CGoToFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -80,6 +88,12 @@ BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
     }
     return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFolioView::NotifyBytesChanged()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnBytesChanged();
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
