@@ -86,3 +86,7 @@
 #define IDC_GO_TO_HEX           1211
 #define IDC_GO_TO_DEC           1212
 #define IDC_GO_TO_ERROR         1213
+
+// The tool bar's images drawn for 150 and 200 percent (the display's, of the desktop's range).
+#define IDB_TOOLBAR_150 188
+#define IDB_TOOLBAR_200 189
