@@ -22,8 +22,9 @@ CellShape ShapeOfField(int nField, int nCharWidth);
 // The mark of a cell from nLeft to nRight in the row at nTop: one pixel inside the row.
 Rect MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop, int nRowHeight);
 
-// The inks of a cell's text.
-constexpr int kInkConstant = 0, kInkChanged = 1, kInkUnreadable = 2, kInkCount = 3;
+// The inks of a cell's text; a selected cell's own where its mark needs a text colour of its
+// own to stay legible (a high-contrast theme's highlight).
+constexpr int kInkConstant = 0, kInkChanged = 1, kInkUnreadable = 2, kInkSelected = 3, kInkCount = 4;
 // What goes behind a cell's text: the selection's mark or an unreadable cell's; over the
 // background, a bookmark's underline and the rule of a byte that continues a character.
 constexpr int kPatchSelected = 0, kPatchUnreadable = 1, kPatchBookmark = 2, kPatchContinuation = 3;

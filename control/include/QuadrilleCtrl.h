@@ -335,6 +335,7 @@ protected:
         std::bitset<QCC_COUNT> hostColors;
         COLORREF crDisabledText = {};
         COLORREF crDisabledBack = {};
+        COLORREF crSelectedText = CLR_NONE;  // a selected value's text, where not its ink's
         COLORREF crBookmark = RGB(0, 0, 255);
         char chSpecial = 0;
         BYTE nFieldDigits[QCF_COUNT] = {};

@@ -32,6 +32,7 @@ COLORREF CQuadrilleCtrl::InkColor(int nField, int nInk, BOOL bDisabled) const
     switch (nInk) {
     case qcore::kInkChanged: return m_look.crColors[QCC_CHANGED_FG];
     case qcore::kInkUnreadable: return m_look.crColors[QCC_ERROR_FG];
+    case qcore::kInkSelected: return m_look.crSelectedText;
     default: return m_look.crColors[nField == QCF_ADDRESS ? QCC_ADDRESS_FG : QCC_CONST_FG];
     }
 }
@@ -73,6 +74,7 @@ std::uint64_t CQuadrilleCtrl::RowsLookDigest(BOOL bDisabled, const TextPitch& pi
         fold(cr);
     fold(m_look.crDisabledText);
     fold(m_look.crDisabledBack);
+    fold(m_look.crSelectedText);
     fold(m_look.crBookmark);
     fold(m_look.chSpecial);
     for (const BYTE nDigits : m_look.nFieldDigits)
@@ -208,6 +210,8 @@ void CQuadrilleCtrl::FillRowCells(int nField, std::int64_t nFirst, int nInRow, B
         cell.nInk = cell.bUnreadable ? qcore::kInkUnreadable
                                      : m_window.IsChanged(nStart, nBytes) ? qcore::kInkChanged : qcore::kInkConstant;
         cell.bSelected = IsSelected64(i) != FALSE;
+        if (cell.bSelected && !cell.bUnreadable && m_look.crSelectedText != CLR_NONE)
+            cell.nInk = qcore::kInkSelected;
         cell.bBookmark = IsBookmarked(i) != FALSE;
     }
     if (bDisabled) {
