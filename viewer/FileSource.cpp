@@ -98,7 +98,7 @@ BOOL CFileSource::IsSameFile(LPCTSTR lpszPathName) const
     HANDLE hOther = ::CreateFileA(lpszPathName, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
     if (hOther == INVALID_HANDLE_VALUE)
-        return AfxGetFullPath(lpszPathName).CompareNoCase(AfxGetFullPath(m_strPathName)) == 0;
+        return AfxGetFullPathName(lpszPathName).CompareNoCase(AfxGetFullPathName(m_strPathName)) == 0;
     BY_HANDLE_FILE_INFORMATION mine = {}, other = {};
     const BOOL bSame = ::GetFileInformationByHandle(m_file.m_hFile, &mine) && ::GetFileInformationByHandle(hOther, &other) &&
                        mine.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&

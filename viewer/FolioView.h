@@ -30,6 +30,14 @@ public:
 
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
+    // The options as a dialog or the kept settings give them: each reaches the grid at once.
+    void SetOption(int nIndex, BOOL bOn);
+    void SetSpecial(const CString& strSymbol);
+    void SetTipFormat(const CString& strFormat);
+    void SetOffset(int nOffset);
+    // Opens a file chosen by the user (File > Open, a drop) as the document; an empty one is
+    // passed over without a word.
+    void OpenChosenFile(LPCTSTR lpszPathName);
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -12,17 +12,25 @@ constexpr std::size_t kPiece = std::size_t(4) << 20;
 // A new file is named after its target: "name.ext.~folio-1A2B3C4D.tmp".
 constexpr char kTempMark[] = ".~folio-";
 constexpr char kTempEnd[] = ".tmp";
-
-[[noreturn]] void ThrowLastError(LPCTSTR lpszPathName)
-{
-    const LONG lError = static_cast<LONG>(::GetLastError());
-    AfxThrowFileException(CFileException::OsErrorToException(lError), lError, lpszPathName);
-}
+// Of the target's name, the bytes a new file's name takes at most: with the mark, the number and
+// the end it stays within the 255 a name may have wherever the target's own name fits.
+constexpr int kMostStemBytes = 200;
 
 // The folder part of a path with its last separator, or "" for a bare name.
 CString FolderOf(const CString& strPath)
 {
     return strPath.Left(strPath.GetLength() - AfxGetFileName(strPath).GetLength());
+}
+
+// What the new files of a save of strFinal are named from: its folder, as much of its name as
+// fits (cut between characters, never inside one's UTF-8 bytes), and the mark.
+CString TempStemOf(const CString& strFinal)
+{
+    const CString strName = AfxGetFileName(strFinal);
+    int nKept = std::min(strName.GetLength(), kMostStemBytes);
+    while (nKept > 0 && nKept < strName.GetLength() && (static_cast<unsigned char>(strName[nKept]) & 0xC0) == 0x80)
+        --nKept;
+    return FolderOf(strFinal) + strName.Left(nKept) + kTempMark;
 }
 
 // Whether a name finds anything at all: a file, or something that is not one or is going, and
@@ -49,12 +57,16 @@ CString FinalPathOf(LPCTSTR lpszPathName)
         return lpszPathName;
     CFile file;
     file.Attach(hFile, lpszPathName);
-    char szFinal[MAX_PATH] = {};
-    const DWORD nLength = ::GetFinalPathNameByHandleA(hFile, szFinal, MAX_PATH, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (nLength == 0 || nLength >= MAX_PATH)
+    // The first call tells the room the path takes, however long.
+    const DWORD nRoom = ::GetFinalPathNameByHandleA(hFile, nullptr, 0, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    std::string strBuffer(nRoom, '\0');
+    const DWORD nLength =
+        nRoom ? ::GetFinalPathNameByHandleA(hFile, &strBuffer[0], nRoom, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS) : 0;
+    if (nLength == 0 || nLength >= nRoom)
         return lpszPathName;
+    strBuffer.resize(nLength);
     // "\\?\C:\..." is "C:\...", and "\\?\UNC\server\..." is "\\server\...".
-    const CString strFinal = szFinal;
+    const CString strFinal(strBuffer.c_str());
     if (strFinal.Left(8).CompareNoCase("\\\\?\\UNC\\") == 0)
         return "\\" + strFinal.Mid(7);
     if (strFinal.Left(4) == "\\\\?\\")
@@ -126,6 +138,7 @@ bool CPendingSave::IsMarkedReadOnly(LPCTSTR lpszPathName)
 
 CPendingSave::CPendingSave(LPCTSTR lpszPathName) : m_strTarget(lpszPathName), m_strFinal(FinalPathOf(lpszPathName))
 {
+    AfxThrowIfNameTooLong(lpszPathName);
     if (IsMarkedReadOnly(m_strFinal))
         throw new CReadOnlyTargetException(lpszPathName);
     RemoveLeftovers();
@@ -149,7 +162,7 @@ void CPendingSave::RemoveLeftovers() const
     // A new file no one holds is a killed save's: an open that shares nothing fails on one that
     // a save under way holds, and one the system is removing cannot be opened at all.
     const CString strFolder = FolderOf(m_strFinal);
-    CFileFind find(strFolder + AfxGetFileName(m_strFinal) + kTempMark + "*" + kTempEnd);
+    CFileFind find(TempStemOf(m_strFinal) + "*" + kTempEnd);
     while (const WIN32_FIND_DATAA* pFound = find.Next()) {
         if (pFound->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
@@ -167,7 +180,7 @@ void CPendingSave::CreateTemp()
     // As private as the target from the first byte: its access control list goes with it.
     std::vector<BYTE> protection = ProtectionOf(m_strFinal);
     SECURITY_ATTRIBUTES sa = { sizeof(sa), protection.empty() ? nullptr : protection.data(), FALSE };
-    const CString strStem = FolderOf(m_strFinal) + AfxGetFileName(m_strFinal) + kTempMark;
+    const CString strStem = TempStemOf(m_strFinal);
     DWORD nUnique = (::GetCurrentProcessId() << 16) ^ ::GetTickCount();
     for (int nTry = 0; nTry < 64; ++nTry, nUnique = nUnique * 1103515245u + 12345u) {
         CString strName;
@@ -184,16 +197,16 @@ void CPendingSave::CreateTemp()
             return;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)
-            ThrowLastError(m_strTarget);
+            AfxThrowLastFileError(m_strTarget);
     }
-    ThrowLastError(m_strTarget);
+    AfxThrowLastFileError(m_strTarget);
 }
 
 void CPendingSave::SetRemoveOnClose(bool bRemove)
 {
     FILE_DISPOSITION_INFO disposition = { static_cast<BOOLEAN>(bRemove ? TRUE : FALSE) };
     if (!::SetFileInformationByHandle(m_temp.m_hFile, FileDispositionInfo, &disposition, sizeof(disposition)) && !bRemove)
-        ThrowLastError(m_strTarget);
+        AfxThrowLastFileError(m_strTarget);
 }
 
 bool CPendingSave::Write(IQuadrilleSource& source, ITaskProgress& progress)
@@ -219,7 +232,7 @@ std::shared_ptr<CFileSource> CPendingSave::OpenWritten() const
 {
     HANDLE hRead = nullptr;
     if (!::DuplicateHandle(::GetCurrentProcess(), m_temp.m_hFile, ::GetCurrentProcess(), &hRead, GENERIC_READ, FALSE, 0))
-        ThrowLastError(m_strTarget);
+        AfxThrowLastFileError(m_strTarget);
     return std::make_shared<CFileSource>(hRead, m_strTemp);
 }
 
@@ -236,7 +249,7 @@ void CPendingSave::RenameToTarget()
 {
     // Renamed through its own handle, within its folder, which is the target's; a file that
     // took the name meanwhile is not replaced.
-    const CString strName = AfxGetFullPath(m_strTarget);
+    const CString strName = AfxGetFullPathName(m_strTarget);
     const int nChars = ::MultiByteToWideChar(CP_ACP, 0, strName, -1, nullptr, 0);
     std::vector<BYTE> info(sizeof(FILE_RENAME_INFO) + static_cast<size_t>(nChars) * sizeof(WCHAR));
     auto* pRename = reinterpret_cast<FILE_RENAME_INFO*>(info.data());
@@ -259,7 +272,7 @@ void CPendingSave::WriteInPlace(ITaskProgress& progress)
     HANDLE hTarget = ::CreateFileA(m_strFinal, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
     if (hTarget == INVALID_HANDLE_VALUE)
-        ThrowLastError(m_strTarget);
+        AfxThrowLastFileError(m_strTarget);
     CFile target;
     target.Attach(hTarget, m_strTarget);
     // From the first byte written over the target until its last, the new file holds the only
@@ -278,7 +291,7 @@ void CPendingSave::WriteInPlace(ITaskProgress& progress)
             nDone += nWant;
         }
         if (!::SetEndOfFile(target.m_hFile))
-            ThrowLastError(m_strTarget);
+            AfxThrowLastFileError(m_strTarget);
         target.Flush();
         target.Close();
     } catch (CFileException* e) {

@@ -7,6 +7,7 @@
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
+#include "core/Unicode.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
@@ -23,6 +24,7 @@ static_assert(qcore::kSbLineUp == SB_LINEUP && qcore::kSbLineDown == SB_LINEDOWN
                   qcore::kSbPageDown == SB_PAGEDOWN && qcore::kSbThumbTrack == SB_THUMBTRACK &&
                   qcore::kSbTop == SB_TOP && qcore::kSbBottom == SB_BOTTOM,
               "scroll-bar codes");
+static_assert(qcore::kWheelDelta == WHEEL_DELTA && qcore::kWheelPageScroll == WHEEL_PAGESCROLL, "wheel codes");
 
 void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
@@ -323,7 +325,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -342,7 +344,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     const std::int64_t nLastRow = nPlaces > 0 ? (nPlaces - 1) / R : 0;
     const std::int64_t nRow =
         std::min(nLastRow, qcore::ScrollRow(static_cast<int>(nCode), m_caret.nTopIndex / R,
-                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack));
+                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack, nLines));
     const bool bMoved = nRow * R != m_caret.nTopIndex;
     if (bMoved) {
         const std::int64_t nOldTop = m_caret.nTopIndex;
@@ -369,8 +371,14 @@ void CQuadrilleCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 
 BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    // One row per message, whatever the size of the delta.
-    ScrollRows(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP);
+    // The rows a notch the user chose in the system (asked each time: it may change), or a page.
+    UINT nLinesPerNotch = 3;
+    ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &nLinesPerNotch, 0);
+    const int R = m_geometry.nValuesPerRow;
+    const std::int64_t nRows =
+        qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
+    if (nRows != 0)
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
     return static_cast<BOOL>(Default());
 }
 
@@ -425,6 +433,20 @@ CToolTipCtrl* CQuadrilleCtrl::GetTooltipCtrl()
     return &m_wndToolTip;
 }
 
+namespace {
+// A character in the system's code page, which the tooltip's 8-bit text is shown in (UTF-8
+// under the programs' manifest, a legacy code page for other hosts): '?' where it has none.
+void AppendInCodePage(std::string& str, char32_t ch)
+{
+    std::u16string strUnits;
+    qcore::AppendUtf16(strUnits, ch);
+    char buffer[8];
+    const int nBytes = ::WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWCH>(strUnits.data()),
+                                             static_cast<int>(strUnits.size()), buffer, sizeof(buffer), nullptr, nullptr);
+    str.append(buffer, static_cast<size_t>(std::max(nBytes, 0)));
+}
+}  // namespace
+
 CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
     // The value's four bytes, with the character set's bytes of context around them.
@@ -438,7 +460,7 @@ CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
         span.nCount = static_cast<std::int64_t>(
             m_data.pSource->Read(static_cast<std::uint64_t>(nFrom), bytes, static_cast<size_t>(nTo - nFrom)));
     const qcore::TooltipSource source = { span, m_dwGridStyle, m_look.chSpecial, m_look.nFieldDigits[QCF_ADDRESS],
-                                          &m_charSet, SymbolChar() };
+                                          &m_charSet, SymbolChar(), AppendInCodePage };
     return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 

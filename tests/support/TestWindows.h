@@ -34,6 +34,7 @@ public:
     ~CDialogCloser();
     int Closed() const;
     CString LastText() const;
+    CString LastTitle() const;  // the caption of the last box closed
 };
 
 // Steps of a seeded random run: QUADRILLE_SOAK_STEPS for a long one, or a default that runs in
