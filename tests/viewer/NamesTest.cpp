@@ -253,6 +253,28 @@ TEST_F(NamesTest, ALongPathOpensAndSavesWhereTheSystemAllowsAndIsToldWhereItDoes
     }
 }
 
+TEST_F(NamesTest, ANameNearTheLongestAFileMayHaveSavesOverItselfAndAsAnother)
+{
+    // 244 bytes under Linux, where Wine stores a name in UTF-8 and takes 255 at most, yet a
+    // short path: a save's new file beside it cannot carry the whole name and its own mark.
+    const std::wstring strStem(120, L'\u044F');
+    const std::wstring strName = strStem + L".bin";
+    const std::wstring strOther = strStem + L".dat";
+    m_folder.Write(strName.c_str(), kMine);
+    OpenThroughDialog(m_folder.Path(strName.c_str()));
+    TypeAt(0, "EE");
+    std::vector<BYTE> edited = kMine;
+    edited[0] = 0xEE;
+    CDialogCloser closer;
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(closer.Closed(), 0) << closer.LastText();
+    EXPECT_EQ(m_folder.Read(strName.c_str()), edited);
+    EXPECT_EQ(m_folder.Names(), std::vector<std::wstring>{ strName });
+    EXPECT_TRUE(m_pView->GetDocument()->DoSave(m_folder.Path(strOther.c_str()))) << closer.LastText();
+    EXPECT_EQ(m_folder.Read(strOther.c_str()), edited);
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::wstring>{ strName, strOther }));
+}
+
 TEST_F(NamesTest, AFailedSaveSaysWhatIsWrongWithTheName)
 {
     m_folder.MakeFolder(L"\u0444\u0430\u0439\u043B");
