@@ -322,7 +322,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines, bool bWheel)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -347,7 +347,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
         m_caret.nTopIndex = nRow * R;
         ScrollView(nOldTop);  // paints what was pending first, the old thumb with it
     }
-    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow));
+    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow), bWheel);
     if (bMoved) {
         if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
             return FALSE;
@@ -374,7 +374,7 @@ BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
     const std::int64_t nRows =
         qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
     if (nRows != 0)
-        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows, true);
     return static_cast<BOOL>(Default());
 }
 
