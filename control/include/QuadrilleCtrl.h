@@ -496,6 +496,7 @@ protected:
     void FollowPointer(CPoint pt);
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
+    void SizeTooltip();
     void ShowContextMenu(const MSG& msg);
     // Scrolls by a scroll-bar code (nLines rows for a line); FALSE when the thumb position
     // could not be read.

@@ -8,6 +8,7 @@
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
 #include "core/Unicode.h"
+#include "fw/Dpi.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
@@ -380,7 +381,7 @@ BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
 
 namespace {
 constexpr UINT_PTR kToolId = 1;
-constexpr int kTipWidth = 400;
+constexpr int kTipWidth = 400;  // at 96 DPI
 }  // namespace
 
 void CQuadrilleCtrl::EnsureTooltip()
@@ -393,7 +394,14 @@ void CQuadrilleCtrl::EnsureTooltip()
     // belong to this control, so it is made the owner again.
     ::SetWindowLongPtrA(m_wndToolTip.m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_hWnd));
     m_wndToolTip.Activate(TRUE);
-    m_wndToolTip.SetMaxTipWidth(kTipWidth);
+    SizeTooltip();
+}
+
+void CQuadrilleCtrl::SizeTooltip()
+{
+    // Its lines wrap at the same length in points at every DPI.
+    if (m_wndToolTip.m_hWnd)
+        m_wndToolTip.SetMaxTipWidth(AfxScaleForDpi(kTipWidth, GetGridDpi()));
 }
 
 void CQuadrilleCtrl::SetTooltipFormat(const CString& strFormat, BOOL bActivate)

@@ -93,6 +93,7 @@ public:
     using CQuadrilleCtrl::MeasurePitch;
     using CQuadrilleCtrl::m_wndScrollBar;
     using CQuadrilleCtrl::m_thumb;
+    using CQuadrilleCtrl::m_wndToolTip;
     // The last layout's measures and rectangles.
     int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
     int ValuesPerPage() const { return m_geometry.nValuesPerPage; }
