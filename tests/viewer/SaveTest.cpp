@@ -284,6 +284,27 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenIsReportedAndGetsNothing)
     EXPECT_STREQ(Caption(), "Unknown Document* - Folio");
 }
 
+TEST_F(SaveTest, ATargetHeldAgainstWritingIsReportedStaysWholeAndSavesOnceLetGo)
+{
+    const CString strPath = WriteFile("folio-held.bin", kOld);
+    OpenAndEdit(strPath);
+    // Another program reads the file and lets no one write to it meanwhile (a share mode holds
+    // against every other open, whichever process made it).
+    HANDLE hHolder = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHolder, INVALID_HANDLE_VALUE);
+    const std::vector<CString> texts = Answering({ IDOK }, [&] { Command(ID_FILE_SAVE); });
+    ::CloseHandle(hHolder);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].Find("folio-held.bin"), -1) << texts[0];
+    ExpectWholeAndAlone(strPath, kOld);
+    EXPECT_TRUE(m_pView->GetDocument()->IsModified());
+    EXPECT_EQ(Shown(), Edited(kOld));
+
+    Command(ID_FILE_SAVE);
+    ExpectWholeAndAlone(strPath, Edited(kOld));
+    EXPECT_FALSE(m_pView->GetDocument()->IsModified());
+}
+
 TEST_F(SaveTest, ACancelledSaveLeavesTheOldFileWhole)
 {
     const CString strPath = WriteSparseFile("folio-cancel.bin", 64 << 20, { { 5, 0x55 } });
