@@ -1,5 +1,6 @@
 #include "FolioView.h"
 
+#include "CompareFeature.h"
 #include "FolioDoc.h"
 #include "OptionDialogs.h"
 #include "Resource.h"
@@ -66,6 +67,7 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CCompareFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -186,17 +188,22 @@ void CFolioView::ShowSource(bool bKeepPlace)
     auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
     if (!m_pGrid || !pDoc)
         return;
+    ShowInGrid(pDoc->GetSource(), bKeepPlace);
+    for (const auto& pFeature : m_features)
+        pFeature->OnSourceChanged();
+}
+
+void CFolioView::ShowInGrid(IQuadrilleSource& source, bool bKeepPlace)
+{
     LONGLONG nFirst = 0, nLast = 0;
     m_pGrid->GetSelection64(nFirst, nLast);
     const LONGLONG nTop = m_pGrid->GetTopIndex64();
-    m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+    m_pGrid->SetSource(&source, TRUE);
     if (bKeepPlace) {
         m_pGrid->SetTopIndex64(nTop, FALSE);
         m_pGrid->SetSelection64(nFirst, nLast, FALSE);
         m_pGrid->Invalidate(FALSE);
     }
-    for (const auto& pFeature : m_features)
-        pFeature->OnSourceChanged();
 }
 
 DWORD CFolioView::OptionsStyle() const

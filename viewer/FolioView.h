@@ -30,6 +30,8 @@ public:
 
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
+    // Gives the control source to show; bKeepPlace keeps the rows and the caret where they are.
+    void ShowInGrid(IQuadrilleSource& source, bool bKeepPlace);
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -51,3 +51,33 @@
 //   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
+
+// Comparing, inspecting, character sets, values per row and bookmarks.
+#define ID_FILE_COMPARE            33200
+#define ID_FILE_COMPARE_OFF        33201
+#define ID_EDIT_NEXT_DIFFERENCE    33202
+#define ID_EDIT_PREV_DIFFERENCE    33203
+#define ID_INDICATOR_COMPARE       33204
+#define ID_EDIT_TOGGLE_BOOKMARK    33210
+#define ID_EDIT_NEXT_BOOKMARK      33211
+#define ID_EDIT_PREV_BOOKMARK      33212
+#define ID_EDIT_BOOKMARKS          33213
+#define ID_VIEW_INSPECTOR          33220
+#define ID_CHARSET_FIRST           33230  // one a character set, in the order of their codes
+#define ID_CHARSET_LAST            33238
+#define ID_VALUES_PER_ROW_FIT      33240
+#define ID_VALUES_PER_ROW_8        33241
+#define ID_VALUES_PER_ROW_16       33242
+#define ID_VALUES_PER_ROW_32       33243
+#define IDD_INSPECTOR              160
+#define IDD_BOOKMARKS              161
+#define IDC_INSPECT_FIRST          1300  // one box a type, in the inspector's order
+#define IDC_INSPECT_LAST           1319
+#define IDC_INSPECT_LITTLE_ENDIAN  1320
+#define IDC_INSPECT_BIG_ENDIAN     1321
+#define IDC_INSPECT_MESSAGE        1322
+#define IDC_BOOKMARK_LIST          1330
+#define IDC_BOOKMARK_NAME          1331
+#define IDC_BOOKMARK_RENAME        1332
+#define IDC_BOOKMARK_DELETE        1333
+#define IDC_BOOKMARK_GOTO          1334
