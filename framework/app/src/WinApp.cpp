@@ -6,6 +6,7 @@
 #include "fw/Module.h"
 
 #include <cstdlib>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -122,14 +123,17 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     HKEY hKey = nullptr;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, RegistryPath(lpszSection), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
         return strDefault;
-    char szValue[MAX_PATH * 2] = {};
+    // A value of any length: its size first, then the value with room for a missing end.
     DWORD dwType = 0;
-    DWORD cbValue = sizeof(szValue) - 1;
-    const LONG lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(szValue), &cbValue);
+    DWORD cbValue = 0;
+    LONG lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, nullptr, &cbValue);
+    std::string value(cbValue + 1, '\0');
+    if (lResult == ERROR_SUCCESS && dwType == REG_SZ)
+        lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(value.data()), &cbValue);
     ::RegCloseKey(hKey);
     if (lResult != ERROR_SUCCESS || dwType != REG_SZ)
         return strDefault;
-    return CString(szValue);
+    return CString(value.c_str());
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const
