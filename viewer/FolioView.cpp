@@ -1,8 +1,11 @@
 #include "FolioView.h"
 
+#include "BookmarkFeature.h"
 #include "CompareFeature.h"
 #include "FolioDoc.h"
+#include "InspectorFeature.h"
 #include "OptionDialogs.h"
+#include "ReadingFeature.h"
 #include "Resource.h"
 
 #include "fw/CmdUI.h"
@@ -68,6 +71,9 @@ CFolioView::CFolioView()
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
     m_features.push_back(std::make_unique<CCompareFeature>(*this));
+    m_features.push_back(std::make_unique<CReadingFeature>(*this));
+    m_features.push_back(std::make_unique<CInspectorFeature>(*this));
+    m_features.push_back(std::make_unique<CBookmarkFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;

@@ -81,3 +81,4 @@
 #define IDC_BOOKMARK_RENAME        1332
 #define IDC_BOOKMARK_DELETE        1333
 #define IDC_BOOKMARK_GOTO          1334
+#define IDC_INSPECTOR_PANE         1323
