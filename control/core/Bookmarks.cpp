@@ -110,7 +110,8 @@ bool BookmarkList::Insert(std::uint64_t nPosition, std::uint64_t nCount)
     // A bookmark pushed past the last position a file may have is gone with it.
     const std::uint64_t nLimit = ~std::uint64_t(0) - nCount;
     const std::size_t nBefore = m_items.size();
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [&](const Bookmark& b) { return b.nPosition > nLimit; }),
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [&](const Bookmark& b) { return b.nPosition >= nPosition && b.nPosition > nLimit; }),
                   m_items.end());
     bool bChanged = m_items.size() != nBefore;
     for (Bookmark& b : m_items) {
@@ -124,14 +125,16 @@ bool BookmarkList::Insert(std::uint64_t nPosition, std::uint64_t nCount)
 
 bool BookmarkList::Erase(std::uint64_t nPosition, std::uint64_t nCount)
 {
+    // A range whose end passes the last position takes every bookmark from its start.
     const std::size_t nBefore = m_items.size();
-    const std::uint64_t nEnd = nPosition + nCount < nPosition ? ~std::uint64_t(0) : nPosition + nCount;
+    const bool bToTheEnd = nPosition + nCount < nPosition;
+    const std::uint64_t nEnd = nPosition + nCount;
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [&](const Bookmark& b) { return b.nPosition >= nPosition && b.nPosition < nEnd; }),
+                                 [&](const Bookmark& b) { return b.nPosition >= nPosition && (bToTheEnd || b.nPosition < nEnd); }),
                   m_items.end());
     bool bChanged = m_items.size() != nBefore;
     for (Bookmark& b : m_items) {
-        if (b.nPosition >= nEnd && nCount > 0) {
+        if (b.nPosition >= nPosition && nCount > 0) {
             b.nPosition -= nCount;
             bChanged = true;
         }

@@ -85,6 +85,7 @@ TEST(Bookmarks, TheyFollowInsertionsAndErasures)
         { false, 1, 20, "0", true },
         { false, 21, 5, "0 5 10 20", false },
         { false, 0, ~std::uint64_t(0), "", true },
+        { false, 6, ~std::uint64_t(0) - 2, "0 5", true },  // its end past the last position
     };
     for (const Case& c : cases) {
         BookmarkList list = MarksAt({ 0, 5, 10, 20 });
@@ -95,10 +96,14 @@ TEST(Bookmarks, TheyFollowInsertionsAndErasures)
         EXPECT_EQ(strPositions, c.pszWant) << (c.bInsert ? "insert " : "erase ") << c.nCount << " at " << c.nPosition;
         EXPECT_EQ(bChanged, c.bChanged) << (c.bInsert ? "insert " : "erase ") << c.nCount << " at " << c.nPosition;
     }
-    // The names go with the bytes; a bookmark that would pass the last position is dropped.
+    // The names go with the bytes; a bookmark that would pass the last position is dropped,
+    // one before the insertion stays where it is.
     BookmarkList list = MarksAt({ 3, ~std::uint64_t(0) - 1 });
     EXPECT_TRUE(list.Insert(0, 2));
     EXPECT_EQ(ListText(list), "5:Bookmark 1");
+    BookmarkList far = MarksAt({ 0x1AC4 });
+    EXPECT_FALSE(far.Insert(0x3700, ~std::uint64_t(0) - 0x200));
+    EXPECT_EQ(ListText(far), "6852:Bookmark 1");
     EXPECT_TRUE(list.Truncate(5));
     EXPECT_TRUE(list.IsEmpty());
 }
