@@ -1,14 +1,34 @@
 #include "Compare.h"
 
+#include "PairReader.h"
+
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace qcore {
 
 namespace {
-// Blocks of both buffers are compared whole first: a pair that mostly agrees costs a memcmp.
+// Blocks of both buffers are compared whole first: a pair that mostly agrees costs one pass
+// that the compiler makes vector operations of (the C library's memcmp may go a byte at a
+// time), and only a block that differs is looked at byte by byte.
 constexpr std::size_t kBlock = 4096;
+
+bool SameBytes(const std::uint8_t* pA, const std::uint8_t* pB, std::size_t nCount)
+{
+    // Words of the machine's width: a 32-bit build has no 64-bit operations to spare.
+    using Word = std::uintptr_t;
+    Word nDiffer = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(Word) <= nCount; i += sizeof(Word)) {
+        Word a, b;
+        std::memcpy(&a, pA + i, sizeof(Word));
+        std::memcpy(&b, pB + i, sizeof(Word));
+        nDiffer |= a ^ b;
+    }
+    for (; i < nCount; ++i)
+        nDiffer |= static_cast<Word>(pA[i] ^ pB[i]);
+    return nDiffer == 0;
+}
 
 // The bytes of a word that are not zero: a byte's high bit after adding 0x7F to its low
 // seven bits is set when those bits are not all zero, and its own high bit joins it.
@@ -24,7 +44,7 @@ std::uint64_t CountMismatches(const std::uint8_t* pA, const std::uint8_t* pB, st
     std::uint64_t nDiffering = 0;
     for (std::size_t nBlock = 0; nBlock < nCount; nBlock += kBlock) {
         const std::size_t nEnd = std::min(nCount, nBlock + kBlock);
-        if (std::memcmp(pA + nBlock, pB + nBlock, nEnd - nBlock) == 0)
+        if (SameBytes(pA + nBlock, pB + nBlock, nEnd - nBlock))
             continue;
         std::size_t i = nBlock;
         for (; i + 8 <= nEnd; i += 8) {
@@ -46,7 +66,7 @@ std::size_t FirstWhere(bool bDiffer, const std::uint8_t* pA, const std::uint8_t*
     if (bDiffer) {
         while (i < nCount) {
             const std::size_t n = std::min(kBlock, nCount - i);
-            if (std::memcmp(pA + i, pB + i, n) != 0)
+            if (!SameBytes(pA + i, pB + i, n))
                 break;
             i += n;
         }
@@ -64,7 +84,7 @@ std::size_t LastWhere(bool bDiffer, const std::uint8_t* pA, const std::uint8_t* 
     if (bDiffer) {
         while (nEnd > 0) {
             const std::size_t n = std::min(kBlock, nEnd);
-            if (std::memcmp(pA + nEnd - n, pB + nEnd - n, n) != 0)
+            if (!SameBytes(pA + nEnd - n, pB + nEnd - n, n))
                 break;
             nEnd -= n;
         }
@@ -81,15 +101,19 @@ struct Probe {
     std::uint64_t nPosition;  // Found: where; ReadFailed: the first byte not read
 };
 
-// Both sources read in chunks aligned to the chunk size, the last chunk kept: the steps of one
-// search that start where the one before stopped read nothing twice. Past the shorter
-// source's end every byte differs and nothing is read.
+// Chunks smaller than this cost less to read than to hand to another thread.
+constexpr std::size_t kReadAheadChunk = 64 * 1024;
+
+// Both sources read in chunks aligned to the chunk size, the last chunk kept, the next one
+// read ahead while this one is looked at: the steps of one search that start where the one
+// before stopped read nothing twice. Past the shorter source's end every byte differs and
+// nothing is read.
 class PairScan {
 public:
     PairScan(IQuadrilleSource& data, IQuadrilleSource& reference, std::size_t nChunk, ITaskProgress* pProgress)
         : m_data(data), m_reference(reference), m_nDataSize(data.GetSize()), m_nReferenceSize(reference.GetSize()),
           m_nCommon(std::min(m_nDataSize, m_nReferenceSize)), m_nChunk(std::max<std::size_t>(nChunk, 1)),
-          m_pProgress(pProgress)
+          m_pProgress(pProgress), m_reader(data, reference, m_nChunk)
     {
     }
 
@@ -114,8 +138,14 @@ public:
     Probe Chunks(std::uint64_t nFirst, std::uint64_t nEnd, bool bBackward, Visit visit);
 
 private:
+    // The aligned chunk that holds nPosition, and its bytes within the common part.
+    std::uint64_t ChunkAt(std::uint64_t nPosition) const { return nPosition / m_nChunk * m_nChunk; }
+    std::size_t ChunkBytes(std::uint64_t nChunkAt) const
+    {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, m_nCommon - nChunkAt));
+    }
     // Has the bytes [nFirst, nEnd) of one aligned chunk of both at hand, reading the chunk
-    // unless it is the one read last; false with the first byte that could not be read.
+    // unless it is the one read last or ahead; false with the first byte that could not be read.
     bool Load(std::uint64_t nFirst, std::uint64_t nEnd, std::uint64_t& nFailedAt);
     bool Continue(std::uint64_t nPosition)
     {
@@ -132,26 +162,17 @@ private:
     ITaskProgress* m_pProgress;
     std::uint64_t m_nOrigin = 0;
     std::uint64_t m_nTotal = 0;
-    std::vector<std::uint8_t> m_a, m_b;
-    std::uint64_t m_nLoadedAt = 0;
-    std::size_t m_nLoaded = 0;
+    PairReader m_reader;
+    PairReader::Chunk m_chunk = {};
 };
 
 bool PairScan::Load(std::uint64_t nFirst, std::uint64_t nEnd, std::uint64_t& nFailedAt)
 {
-    const std::uint64_t nChunkAt = nFirst / m_nChunk * m_nChunk;
-    if (m_nLoadedAt != nChunkAt || nEnd > nChunkAt + m_nLoaded) {
-        const auto nCount = static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, m_nCommon - nChunkAt));
-        m_a.resize(m_nChunk);
-        m_b.resize(m_nChunk);
-        const std::size_t nA = m_data.Read(nChunkAt, m_a.data(), nCount);
-        const std::size_t nB = m_reference.Read(nChunkAt, m_b.data(), nCount);
-        m_nLoadedAt = nChunkAt;
-        m_nLoaded = std::min(nA, nB);
-    }
-    if (nEnd <= nChunkAt + m_nLoaded)
+    const std::uint64_t nChunkAt = ChunkAt(nFirst);
+    m_chunk = m_reader.Read(nChunkAt, ChunkBytes(nChunkAt));
+    if (nEnd <= nChunkAt + m_chunk.nRead)
         return true;
-    nFailedAt = std::max(nFirst, nChunkAt + m_nLoaded);
+    nFailedAt = std::max(nFirst, nChunkAt + m_chunk.nRead);
     return false;
 }
 
@@ -176,10 +197,15 @@ Probe PairScan::Chunks(std::uint64_t nFirst, std::uint64_t nEnd, bool bBackward,
         // going forward; going backward, the bytes above them are unknown.
         std::uint64_t nFailedAt = 0;
         const bool bLoaded = Load(nPieceFirst, nPieceEnd, nFailedAt);
+        const bool bMore = bBackward ? nPieceFirst > nFirst : nPieceEnd < nEnd;
+        if (bLoaded && bMore && m_nChunk >= kReadAheadChunk) {
+            const std::uint64_t nNextAt = bBackward ? ChunkAt(nPieceFirst - 1) : nPieceEnd;
+            m_reader.ReadAhead(nNextAt, ChunkBytes(nNextAt));
+        }
         const std::uint64_t nVisitEnd = bLoaded ? nPieceEnd : bBackward ? nPieceFirst : nFailedAt;
         if (nVisitEnd > nPieceFirst) {
-            const auto nOffset = static_cast<std::size_t>(nPieceFirst - m_nLoadedAt);
-            const Probe probe = visit(nPieceFirst, m_a.data() + nOffset, m_b.data() + nOffset,
+            const auto nOffset = static_cast<std::size_t>(nPieceFirst - m_chunk.nAt);
+            const Probe probe = visit(nPieceFirst, m_chunk.pFirst + nOffset, m_chunk.pSecond + nOffset,
                                       static_cast<std::size_t>(nVisitEnd - nPieceFirst));
             if (probe.nOutcome != CompareOutcome::Done)
                 return probe;
