@@ -1,6 +1,7 @@
 // The jump to the next difference over two large files whose only difference is their last
-// byte, read as Folio's worker reads them (each through a page cache of its own over the file
-// kept open), against a plain sequential read of both files in chunks of the same size.
+// byte, read as Folio's worker reads them (in lanes, each through page caches of its own over
+// the files kept open), against a plain sequential read of both files in chunks of the
+// same size.
 #include "Bench.h"
 #include "BenchFiles.h"
 #include "FileSource.h"
@@ -61,11 +62,18 @@ void RunCompareBenchmarks(CBenchData& data)
         const auto [dJump, dRead] = PairedMedianSeconds(
             kRuns,
             [&] {
-                qcore::PageCache first(pFirst, 64 * 1024, 1), second(pSecond, 64 * 1024, 1);
-                run = qcore::FindDifference(first, second, 0, false, nullptr);
+                std::vector<std::unique_ptr<qcore::PageCache>> caches;
+                std::vector<qcore::SourcePair> pairs;
+                for (unsigned i = 0; i < qcore::CompareLanes(); ++i) {
+                    caches.push_back(std::make_unique<qcore::PageCache>(pFirst, 64 * 1024, 1));
+                    caches.push_back(std::make_unique<qcore::PageCache>(pSecond, 64 * 1024, 1));
+                    pairs.push_back({ caches[caches.size() - 2].get(), caches.back().get() });
+                }
+                run = qcore::FindDifference(pairs, 0, false, nullptr);
             },
             [&] { ReadBoth(strFirst, strSecond, buffer); });
         Report("next_difference_found_ok", run.nOutcome == qcore::CompareOutcome::Found && run.nPosition == nSize - 1 ? 1 : 0, "bool");
+        Report("next_difference_lanes", qcore::CompareLanes(), "count");
         Report("next_difference_ms", dJump * 1000.0, "ms");
         Report("both_files_read_ms", dRead * 1000.0, "ms");
         Report("next_difference_vs_read_ratio", dJump / dRead, "ratio");

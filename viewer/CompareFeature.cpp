@@ -9,6 +9,7 @@
 #include "fw/WinApp.h"
 
 #include <algorithm>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CCompareFeature, CFolioFeature)
     ON_COMMAND(ID_FILE_COMPARE, &CCompareFeature::OnCompareWith)
@@ -232,15 +233,23 @@ void CCompareFeature::StartJump(bool bBackward)
     const bool bAfterJump = nFirst == m_nJumpFirst && (nLast == m_nJumpLast || nLast == nFirst);
     const auto nBytes = static_cast<std::uint64_t>(ValueBytes());
     const std::uint64_t nFrom = static_cast<std::uint64_t>(!bBackward && bAfterJump ? m_nJumpLast + 1 : nFirst) * nBytes;
-    const std::shared_ptr<IQuadrilleSource> pData = pDoc->OpenWorkerSource();
-    const std::shared_ptr<IQuadrilleSource> pReference = OpenWorkerReference();
+    // Lanes where there are cores for them, each with sources of its own: reading and
+    // comparing go on side by side.
+    std::vector<std::shared_ptr<IQuadrilleSource>> sources;
+    for (unsigned i = 0; i < qcore::CompareLanes(); ++i) {
+        sources.push_back(pDoc->OpenWorkerSource());
+        sources.push_back(OpenWorkerReference());
+    }
     auto pRun = std::make_shared<qcore::DifferenceRun>(qcore::DifferenceRun{ qcore::CompareOutcome::Cancelled, 0, 0 });
     m_pTask = std::make_unique<CFolioTask>(m_view.GetParentFrame());
     m_nRunningJump = bBackward ? previousJump : nextJump;
     const bool bStarted = m_pTask->Start(
         bBackward ? "Looking for the previous difference..." : "Looking for the next difference...",
-        [pData, pReference, pRun, nFrom, bBackward](ITaskProgress& progress) {
-            *pRun = qcore::FindDifference(*pData, *pReference, nFrom, bBackward, &progress);
+        [sources, pRun, nFrom, bBackward](ITaskProgress& progress) {
+            std::vector<qcore::SourcePair> pairs;
+            for (std::size_t i = 0; i < sources.size(); i += 2)
+                pairs.push_back({ sources[i].get(), sources[i + 1].get() });
+            *pRun = qcore::FindDifference(pairs, nFrom, bBackward, &progress);
         },
         [this, pRun, bBackward](bool) {
             m_nRunningJump = noJump;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace qcore {
 
@@ -39,7 +40,7 @@ private:
 enum class CompareOutcome { Done, Found, NotFound, Cancelled, ReadFailed };
 
 // Bytes a read of each source: large enough that a scan costs what reading costs.
-constexpr std::size_t kCompareChunk = 1 << 20;
+constexpr std::size_t kCompareChunk = 4 << 20;
 
 struct DifferenceCount {
     CompareOutcome nOutcome;   // Done, Cancelled or ReadFailed
@@ -60,12 +61,26 @@ struct DifferenceRun {
     std::uint64_t nLength;    // Found: the run's length
 };
 
+// The sources one thread of a scan reads: the data and its reference.
+struct SourcePair {
+    IQuadrilleSource* pData;
+    IQuadrilleSource* pReference;
+};
+
 // A run is a longest stretch of differing bytes of the data. Forward: the first run that
 // starts at or after nFrom (a run that began before nFrom is passed over). Backward: the last
 // run that starts before nFrom, whole (it may reach past nFrom). Runs lie within the data's
 // size: the reference's bytes past the data's end have no place to be shown. pProgress (may
 // be null) hears after each chunk, with the bytes scanned of those between nFrom and the
-// data's end (its start, backward).
+// data's end (its start, backward), from the calling thread.
+//
+// Given several pairs (the same bytes each, through sources of their own), the chunks go
+// round them, one thread a pair, the first on the calling thread: reading and comparing
+// then go on in parallel, and a scan of two files costs no more than reading them.
+// The pairs worth giving such a scan on this machine: three, fewer where there are fewer cores.
+unsigned CompareLanes();
+DifferenceRun FindDifference(const std::vector<SourcePair>& pairs, std::uint64_t nFrom, bool bBackward,
+                             ITaskProgress* pProgress, std::size_t nChunk = kCompareChunk);
 DifferenceRun FindDifference(IQuadrilleSource& data, IQuadrilleSource& reference, std::uint64_t nFrom, bool bBackward,
                              ITaskProgress* pProgress, std::size_t nChunk = kCompareChunk);
 

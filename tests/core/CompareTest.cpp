@@ -66,8 +66,32 @@ const PairCase kPairs[] = {
     { "", "01 02", 2, { "-" }, { "-" } },
 };
 
-// Every case read in chunks of every size from one byte to past the data: no run is missed or
-// cut at a chunk's edge.
+// A source whose reads stop short at a hole of unreadable bytes, as at a bad sector.
+class CHoleSource : public CVectorSource {
+public:
+    CHoleSource(const std::vector<std::uint8_t>& bytes, std::uint64_t nHoleFirst, std::uint64_t nHoleEnd)
+        : CVectorSource(bytes), m_nHoleFirst(nHoleFirst), m_nHoleEnd(nHoleEnd)
+    {
+    }
+    std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override
+    {
+        if (nPosition < m_nHoleEnd && nPosition + nCount > m_nHoleFirst)
+            nCount = nPosition < m_nHoleFirst ? static_cast<std::size_t>(m_nHoleFirst - nPosition) : 0;
+        return CVectorSource::Read(nPosition, pBuffer, nCount);
+    }
+
+private:
+    std::uint64_t m_nHoleFirst, m_nHoleEnd;
+};
+
+// The same pair of sources nLanes times: the lanes of a scan on threads of their own.
+std::vector<qcore::SourcePair> Lanes(IQuadrilleSource& data, IQuadrilleSource& reference, unsigned nLanes)
+{
+    return std::vector<qcore::SourcePair>(nLanes, qcore::SourcePair{ &data, &reference });
+}
+
+// Every case read in chunks of every size from one byte to past the data, by one, two and
+// three lanes: no run is missed or cut at a chunk's edge or a lane's turn.
 TEST(Compare, RunsAndCountsOfSmallPairs)
 {
     for (const PairCase& c : kPairs) {
@@ -80,11 +104,14 @@ TEST(Compare, RunsAndCountsOfSmallPairs)
             EXPECT_EQ(count.nDiffering, c.nDiffering) << strWhat;
             EXPECT_EQ(count.nReached, std::max(data.size(), reference.size())) << strWhat;
             ASSERT_EQ(c.forward.size(), data.size() + 1) << strWhat;
-            for (std::uint64_t n = 0; n <= data.size(); ++n) {
-                EXPECT_EQ(RunText(qcore::FindDifference(dataSource, referenceSource, n, false, nullptr, nChunk)), c.forward[n])
-                    << strWhat << " forward from " << n;
-                EXPECT_EQ(RunText(qcore::FindDifference(dataSource, referenceSource, n, true, nullptr, nChunk)), c.backward[n])
-                    << strWhat << " backward from " << n;
+            for (unsigned nLanes : { 1, 2, 3 }) {
+                const auto lanes = Lanes(dataSource, referenceSource, nLanes);
+                for (std::uint64_t n = 0; n <= data.size(); ++n) {
+                    EXPECT_EQ(RunText(qcore::FindDifference(lanes, n, false, nullptr, nChunk)), c.forward[n])
+                        << strWhat << " forward from " << n << " in " << nLanes << " lanes";
+                    EXPECT_EQ(RunText(qcore::FindDifference(lanes, n, true, nullptr, nChunk)), c.backward[n])
+                        << strWhat << " backward from " << n << " in " << nLanes << " lanes";
+                }
             }
         }
     }
@@ -132,10 +159,10 @@ TEST(Compare, CountOfALargeSparsePair)
     EXPECT_EQ(count.nDiffering, 1u + 2u + 1u + 3u);
     EXPECT_EQ(count.nReached, nSize + 3);
 
-    const qcore::DifferenceRun run = qcore::FindDifference(data, reference, 1, false, nullptr);
-    EXPECT_EQ(RunText(run), "4294967295+2");
-    EXPECT_EQ(RunText(qcore::FindDifference(data, reference, nSize + 3, true, nullptr)),
-              std::to_string(nSize - 1) + "+4");
+    // Two lanes over the 4 GiB to the difference, each reading every other chunk.
+    const auto lanes = Lanes(data, reference, 2);
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 1, false, nullptr)), "4294967295+2");
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, nSize + 3, true, nullptr)), std::to_string(nSize - 1) + "+4");
 }
 
 TEST(Compare, ACancelledCountGoesOnWhereItStopped)
@@ -180,6 +207,34 @@ TEST(Compare, ProgressCancelAndReadFailures)
     reference.FailFrom(~std::uint64_t(0));
     data.FailFrom(950);
     EXPECT_EQ(RunText(qcore::FindDifference(data, reference, 0, false, nullptr, 100)), "900+1");
+}
+
+TEST(Compare, LanesAnswerAsOneScanDoes)
+{
+    // Differences at 300 and 700 in chunks of 100: three lanes, the first telling the progress.
+    std::vector<std::uint8_t> bytes(1000), other(1000);
+    other[300] = other[700] = 1;
+    CVectorSource data(bytes), reference(other);
+    const auto lanes = Lanes(data, reference, 3);
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 0, false, nullptr, 100)), "300+1");
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 1000, true, nullptr, 100)), "700+1");
+    CRecordingProgress progress;
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 400, false, &progress, 100)), "700+1");
+    ASSERT_FALSE(progress.Reports().empty());
+    for (const auto& report : progress.Reports())
+        EXPECT_EQ(report.second, 600u);
+    CRecordingProgress cancel(0);
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 400, false, &cancel, 100)), "cancelled");
+
+    // Bytes 450-459 of the reference cannot be read: a failure nearer than the difference is
+    // the answer, whichever lane meets it, and one beyond it is not.
+    CHoleSource holed(other, 450, 460);
+    const auto holedLanes = Lanes(data, holed, 3);
+    EXPECT_EQ(RunText(qcore::FindDifference(holedLanes, 0, false, nullptr, 100)), "300+1");
+    EXPECT_EQ(RunText(qcore::FindDifference(holedLanes, 400, false, nullptr, 100)), "read failed at 450");
+    EXPECT_EQ(RunText(qcore::FindDifference(holedLanes, 1000, true, nullptr, 100)), "700+1");
+    EXPECT_EQ(RunText(qcore::FindDifference(holedLanes, 650, true, nullptr, 100)), "read failed at 450");
+    EXPECT_EQ(RunText(qcore::FindDifference(data, holed, 650, true, nullptr, 100)), "read failed at 450");
 }
 
 TEST(Compare, TheSourceReadsTheDataAgainstTheReference)

@@ -93,5 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         FUZZ_CHECK(SameRun(qcore::FindDifference(dataSource, referenceSource, n, false, nullptr, nChunk), model.Forward(n)));
         FUZZ_CHECK(SameRun(qcore::FindDifference(dataSource, referenceSource, n, true, nullptr, nChunk), model.Backward(n)));
     }
+    // Two lanes from the ends and the middle: the same runs.
+    const std::vector<qcore::SourcePair> lanes(2, qcore::SourcePair{ &dataSource, &referenceSource });
+    for (std::size_t n : { std::size_t(0), data.size() / 2, data.size() }) {
+        FUZZ_CHECK(SameRun(qcore::FindDifference(lanes, n, false, nullptr, nChunk), model.Forward(n)));
+        FUZZ_CHECK(SameRun(qcore::FindDifference(lanes, n, true, nullptr, nChunk), model.Backward(n)));
+    }
     return 0;
 }
