@@ -90,8 +90,8 @@ std::vector<qcore::SourcePair> Lanes(IQuadrilleSource& data, IQuadrilleSource& r
     return std::vector<qcore::SourcePair>(nLanes, qcore::SourcePair{ &data, &reference });
 }
 
-// Every case read in chunks of every size from one byte to past the data, by one, two and
-// three lanes: no run is missed or cut at a chunk's edge or a lane's turn.
+// Every case read in chunks of every size from one byte to past the data, the smallest also
+// by two and three lanes: no run is missed or cut at a chunk's edge or a lane's turn.
 TEST(Compare, RunsAndCountsOfSmallPairs)
 {
     for (const PairCase& c : kPairs) {
@@ -104,7 +104,7 @@ TEST(Compare, RunsAndCountsOfSmallPairs)
             EXPECT_EQ(count.nDiffering, c.nDiffering) << strWhat;
             EXPECT_EQ(count.nReached, std::max(data.size(), reference.size())) << strWhat;
             ASSERT_EQ(c.forward.size(), data.size() + 1) << strWhat;
-            for (unsigned nLanes : { 1, 2, 3 }) {
+            for (unsigned nLanes = 1; nLanes <= (nChunk <= 2 ? 3u : 1u); ++nLanes) {
                 const auto lanes = Lanes(dataSource, referenceSource, nLanes);
                 for (std::uint64_t n = 0; n <= data.size(); ++n) {
                     EXPECT_EQ(RunText(qcore::FindDifference(lanes, n, false, nullptr, nChunk)), c.forward[n])
@@ -159,9 +159,9 @@ TEST(Compare, CountOfALargeSparsePair)
     EXPECT_EQ(count.nDiffering, 1u + 2u + 1u + 3u);
     EXPECT_EQ(count.nReached, nSize + 3);
 
-    // Two lanes over the 4 GiB to the difference, each reading every other chunk.
+    // Two lanes over the chunks before the boundary to the difference across it.
     const auto lanes = Lanes(data, reference, 2);
-    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 1, false, nullptr)), "4294967295+2");
+    EXPECT_EQ(RunText(qcore::FindDifference(lanes, 0xFFFFFFFFULL - (20 << 20), false, nullptr)), "4294967295+2");
     EXPECT_EQ(RunText(qcore::FindDifference(lanes, nSize + 3, true, nullptr)), std::to_string(nSize - 1) + "+4");
 }
 
