@@ -9,4 +9,5 @@ void RunPaintBenchmarks(CBenchData& data);
 void RunInputBenchmarks(CBenchData& data);
 void RunStatisticsBenchmarks(CBenchData& data);
 void RunCompareBenchmarks(CBenchData& data);
+void RunFindBenchmarks(CBenchData& data);
 }  // namespace bench

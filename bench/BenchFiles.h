@@ -1,15 +1,15 @@
 #pragma once
-// The benchmarks' files, in the temporary folder: made for a figure and deleted after it.
+// Files the benchmarks make in the temporary folder (and delete when done with them).
 #include "fw/String.h"
 
 #include <windows.h>
 
 namespace bench {
 
-// A new file's name, with the prefix given.
+// A new, empty file's path, its name starting with lpszPrefix.
 CString TempPath(LPCTSTR lpszPrefix);
-// A file of nBytes: written whole with a pattern when bWritten, else sparse (it takes no
-// room on the disk).
+// A file of nBytes: written whole when bWritten (so it sits in the system's cache), else
+// sparse (it takes no room on the disk).
 CString MakeFile(ULONGLONG nBytes, bool bWritten);
 
 }  // namespace bench

@@ -44,8 +44,8 @@ CString Grouped(std::uint64_t n)
 
 CCompareFeature::CCompareFeature(CFolioView& view) : CFolioFeature(view)
 {
-    // What waits for the worker starts once no task holds it.
-    m_nIdleCookie = AfxAddIdleHandler([this] { StartPending(); });
+    // The count starts, or goes on, once no task holds the worker.
+    m_nIdleCookie = AfxAddIdleHandler([this] { StartCount(); });
 }
 
 CCompareFeature::~CCompareFeature()
@@ -113,7 +113,6 @@ void CCompareFeature::CompareOff()
     if (!IsComparing())
         return;
     StopTask();
-    m_nPendingJump = noJump;
     if (CFolioDoc* pDoc = Document())
         m_view.ShowInGrid(pDoc->GetSource(), true);
     m_pCompare.reset();
@@ -130,7 +129,6 @@ void CCompareFeature::OnSourceChanged()
     StopTask();
     m_pCompare->SetData(pDoc->GetSource());
     m_view.ShowInGrid(*m_pCompare, true);
-    m_nPendingJump = noJump;
     Recount();
 }
 
@@ -138,7 +136,7 @@ void CCompareFeature::Recount()
 {
     StopTask();
     m_count = Count();
-    StartPending();
+    StartCount();
 }
 
 void CCompareFeature::StopTask()
@@ -146,25 +144,15 @@ void CCompareFeature::StopTask()
     // A task destroyed while it runs is cancelled and waited for; its end is not called.
     const bool bCounting = m_pCountResult != nullptr;
     m_pTask.reset();
-    m_nRunningJump = noJump;
+    m_bJumping = false;
     if (bCounting)
         TakeCount(false);
-}
-
-void CCompareFeature::StartPending()
-{
-    if (!IsComparing() || CFolioTask::Running() || (m_pTask && m_pTask->IsRunning()))
-        return;
-    if (m_nPendingJump != noJump)
-        StartJump(m_nPendingJump == previousJump);
-    else if (m_count.nState == Count::pending)
-        StartCount();
 }
 
 void CCompareFeature::StartCount()
 {
     CFolioDoc* pDoc = Document();
-    if (!pDoc)
+    if (!pDoc || !IsComparing() || m_count.nState != Count::pending || CFolioTask::Running())
         return;
     const std::shared_ptr<IQuadrilleSource> pData = pDoc->OpenWorkerSource();
     const std::shared_ptr<IQuadrilleSource> pReference = OpenWorkerReference();
@@ -208,13 +196,16 @@ void CCompareFeature::TakeCount(bool bEnded)
 BOOL CCompareFeature::OnFindDifference(UINT nID)
 {
     // One jump at a time: the one under way ends first, or Escape stops it.
-    if (!IsComparing() || m_nRunningJump != noJump)
+    if (!IsComparing() || m_bJumping)
         return TRUE;
-    // The count gives the worker to the jump and goes on after it.
+    // The count gives the worker to the jump and goes on after it; another part's task keeps it.
     if (m_pCountResult)
         StopTask();
-    m_nPendingJump = nID == ID_EDIT_PREV_DIFFERENCE ? previousJump : nextJump;
-    StartPending();
+    if (CFolioTask::Running()) {
+        AfxMessageBox("Folio is busy with another task: try again when it is done.", MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
+    StartJump(nID == ID_EDIT_PREV_DIFFERENCE);
     return TRUE;
 }
 
@@ -222,7 +213,6 @@ void CCompareFeature::StartJump(bool bBackward)
 {
     CFolioDoc* pDoc = Document();
     CQuadrilleCtrl* pGrid = m_view.GetGrid();
-    m_nPendingJump = noJump;
     if (!pDoc || !pGrid)
         return;
     // Forward from the caret, or after the run the last jump went to (selected whole, or
@@ -242,7 +232,7 @@ void CCompareFeature::StartJump(bool bBackward)
     }
     auto pRun = std::make_shared<qcore::DifferenceRun>(qcore::DifferenceRun{ qcore::CompareOutcome::Cancelled, 0, 0 });
     m_pTask = std::make_unique<CFolioTask>(m_view.GetParentFrame());
-    m_nRunningJump = bBackward ? previousJump : nextJump;
+    m_bJumping = true;
     const bool bStarted = m_pTask->Start(
         bBackward ? "Looking for the previous difference..." : "Looking for the next difference...",
         [sources, pRun, nFrom, bBackward](ITaskProgress& progress) {
@@ -252,11 +242,11 @@ void CCompareFeature::StartJump(bool bBackward)
             *pRun = qcore::FindDifference(pairs, nFrom, bBackward, &progress);
         },
         [this, pRun, bBackward](bool) {
-            m_nRunningJump = noJump;
+            m_bJumping = false;
             ShowJump(*pRun, bBackward);
         });
     if (!bStarted)
-        m_nRunningJump = noJump;
+        m_bJumping = false;
 }
 
 void CCompareFeature::ShowJump(const qcore::DifferenceRun& run, bool bBackward)

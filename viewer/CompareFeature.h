@@ -48,14 +48,12 @@ private:
         std::uint64_t nDiffering = 0;
         std::uint64_t nReached = 0;
     };
-    enum Jump { noJump, nextJump, previousJump };
 
     CFolioDoc* Document() const;
     int ValueBytes() const;
     // A worker's own reads of the reference.
     std::shared_ptr<IQuadrilleSource> OpenWorkerReference() const;
-    // Starts what waits for the worker when no task holds it: a jump first, then the count.
-    void StartPending();
+    // Starts the count, or goes on with it, when it waits and no task holds the worker.
     void StartCount();
     void StartJump(bool bBackward);
     void ShowJump(const qcore::DifferenceRun& run, bool bBackward);
@@ -72,8 +70,7 @@ private:
     std::unique_ptr<CFolioTask> m_pTask;
     std::shared_ptr<qcore::DifferenceCount> m_pCountResult;  // while a count task exists
     Count m_count;
-    Jump m_nPendingJump = noJump;
-    Jump m_nRunningJump = noJump;
+    bool m_bJumping = false;
     // The values the last jump selected: the next one starts after them.
     LONGLONG m_nJumpFirst = -1;
     LONGLONG m_nJumpLast = -1;

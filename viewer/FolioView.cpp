@@ -2,11 +2,15 @@
 
 #include "BookmarkFeature.h"
 #include "CompareFeature.h"
+#include "FindFeature.h"
 #include "FolioDoc.h"
+#include "GoToFeature.h"
 #include "InspectorFeature.h"
 #include "OptionDialogs.h"
 #include "ReadingFeature.h"
+#include "SelectionFeature.h"
 #include "Resource.h"
+#include "StatisticsFeature.h"
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
@@ -70,6 +74,10 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
+    m_features.push_back(std::make_unique<CSelectionFeature>(*this));
+    m_features.push_back(std::make_unique<CFindFeature>(*this));
+    m_features.push_back(std::make_unique<CGoToFeature>(*this));
     m_features.push_back(std::make_unique<CCompareFeature>(*this));
     m_features.push_back(std::make_unique<CReadingFeature>(*this));
     m_features.push_back(std::make_unique<CInspectorFeature>(*this));
@@ -87,6 +95,12 @@ BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
     }
     return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFolioView::NotifyBytesChanged()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnBytesChanged();
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

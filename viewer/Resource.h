@@ -52,6 +52,40 @@
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
 
+// Statistics: the pane with the pictures of the bytes, and the pictures' menu.
+#define ID_VIEW_STATISTICS          33300
+#define ID_STATISTICS_LOG_SCALE     33301
+#define ID_STATISTICS_LINEAR_SCALE  33302
+#define ID_STATISTICS_COUNT_AGAIN   33303
+#define IDR_STATISTICS              170
+#define IDC_STATISTICS_PANE         1400
+#define IDC_STATISTICS_PICTURES     1401
+// Finding, going and copying.
+#define ID_FIND_NEXT            33100
+#define ID_FIND_PREVIOUS        33101
+#define ID_GO_TO                33102
+#define ID_COPY_AS_HEX          33103
+#define ID_COPY_AS_TEXT         33104
+#define ID_COPY_AS_C_ARRAY      33105
+#define ID_COPY_AS_BASE64       33106
+#define ID_INDICATOR_OFFSET     33110
+#define ID_INDICATOR_SELECTION  33111
+#define ID_INDICATOR_SIZE       33112
+#define IDD_FIND                150
+#define IDD_GO_TO               151
+#define IDR_GRID_MENU           152
+#define IDC_FIND_TEXT           1200
+#define IDC_FIND_KIND           1201
+#define IDC_FIND_MATCH_CASE     1202
+#define IDC_FIND_BIG_ENDIAN     1203
+#define IDC_FIND_WRAP           1204
+#define IDC_FIND_UP             1205
+#define IDC_FIND_DOWN           1206
+#define IDC_FIND_ERROR          1207
+#define IDC_GO_TO_TEXT          1210
+#define IDC_GO_TO_HEX           1211
+#define IDC_GO_TO_DEC           1212
+#define IDC_GO_TO_ERROR         1213
 // Comparing, inspecting, character sets, values per row and bookmarks.
 #define ID_FILE_COMPARE            33200
 #define ID_FILE_COMPARE_OFF        33201
@@ -69,10 +103,8 @@
 #define ID_VALUES_PER_ROW_8        33241
 #define ID_VALUES_PER_ROW_16       33242
 #define ID_VALUES_PER_ROW_32       33243
-#define IDD_INSPECTOR              160
 #define IDD_BOOKMARKS              161
-#define IDC_INSPECT_FIRST          1300  // one box a type, in the inspector's order
-#define IDC_INSPECT_LAST           1319
+#define IDC_INSPECT_FIRST          1300  // one box a type from here, in the inspector's order
 #define IDC_INSPECT_LITTLE_ENDIAN  1320
 #define IDC_INSPECT_BIG_ENDIAN     1321
 #define IDC_INSPECT_MESSAGE        1322
@@ -80,5 +112,4 @@
 #define IDC_BOOKMARK_NAME          1331
 #define IDC_BOOKMARK_RENAME        1332
 #define IDC_BOOKMARK_DELETE        1333
-#define IDC_BOOKMARK_GOTO          1334
 #define IDC_INSPECTOR_PANE         1323

@@ -39,6 +39,13 @@ CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N)
     return { false, bLastRow ? F : N - 1 };
 }
 
+SelectionMove ExtendSelection(int nAction, std::int64_t nAnchor, std::int64_t nEnd, int R, int P, std::int64_t N)
+{
+    const CaretMove move = MoveTarget(nAction, nEnd, R, P, N);
+    const std::int64_t nNewEnd = move.bSelect ? move.nTarget : nEnd;
+    return { move.bSelect && nNewEnd != nEnd, std::min(nAnchor, nNewEnd), std::max(nAnchor, nNewEnd), nNewEnd, move.nTarget };
+}
+
 int GridKeyAction(unsigned nVirtKey, bool bCtrl)
 {
     switch (nVirtKey) {
@@ -78,6 +85,13 @@ int PrevField(int nPart, std::uint32_t dwStyle)
             return nTry;
     }
     return nPart;
+}
+
+Shortcut ShortcutUse(int nAction, bool bEditorOpen, std::uint32_t dwStyle)
+{
+    if (nAction != QEA_ASCII || bEditorOpen)
+        return ShortcutBarPart(nAction, dwStyle) != QCH_NONE ? Shortcut::OpenEditor : Shortcut::Host;
+    return (dwStyle & QCS_SELECTING) ? Shortcut::SelectAll : Shortcut::Host;
 }
 
 int ShortcutBarPart(int nAction, std::uint32_t dwStyle)

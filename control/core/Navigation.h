@@ -17,6 +17,18 @@ struct CaretMove {
 };
 CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N);
 
+// A move with Shift held: the selection's moving end nEnd goes where the action takes it (as
+// MoveTarget takes a caret), the anchor stays, and the selection spans the two. bMoved is false
+// when the end stays (at either end of the block); nShow is the value to scroll into view.
+struct SelectionMove {
+    bool bMoved;
+    std::int64_t nFirst;
+    std::int64_t nLast;
+    std::int64_t nEnd;
+    std::int64_t nShow;
+};
+SelectionMove ExtendSelection(int nAction, std::int64_t nAnchor, std::int64_t nEnd, int R, int P, std::int64_t N);
+
 // The navigation action of a key the grid itself receives (Page Up/Down, Home/End with and
 // without Ctrl, arrows), or QEA_NONE.
 int GridKeyAction(unsigned nVirtKey, bool bCtrl);
@@ -25,6 +37,12 @@ int GridKeyAction(unsigned nVirtKey, bool bCtrl);
 // hexadecimal to character, cyclically; the part given when none is shown.
 int NextField(int nPart, std::uint32_t dwStyle);
 int PrevField(int nPart, std::uint32_t dwStyle);
+
+// What a field shortcut (QEA_HEX to QEA_ASCII) pressed with Ctrl does. Ctrl+A is the character
+// item's only while an editor is open: from the grid it is Select All where ranges may be
+// selected, and otherwise the host's, like any Ctrl key the grid does not use.
+enum class Shortcut { OpenEditor, SelectAll, Host };
+Shortcut ShortcutUse(int nAction, bool bEditorOpen, std::uint32_t dwStyle);
 
 // The control-bar item a field shortcut (QEA_HEX to QEA_ASCII) opens the editor in, or
 // QCH_NONE when it opens none in this style: another action, a read-only grid, or an item that

@@ -29,6 +29,9 @@
 #include <vector>
 
 
+// The most bytes Copy puts on the clipboard: their text is several times larger.
+constexpr ULONGLONG QC_MAX_COPY_BYTES = 64ull << 20;
+
 // WM_NOTIFY codes the control sends to its notification window.
 constexpr UINT QCN_VALUE_CHANGED = 0x464;      // NMQUADRILLE: nIndex edited, nValue its new value
 constexpr UINT QCN_TOP_INDEX_CHANGED = 0x465;  // NMQUADRILLE: nIndex the new first shown value
@@ -81,6 +84,9 @@ static_assert(sizeof(NMQUADRILLEMENU64) == 48, "NMQUADRILLEMENU64 is 48 bytes on
 #endif
 
 class CGlyphCanvas;
+namespace qcore {
+struct Selection;
+}
 
 class CQuadrilleCtrl : public CWnd {
 public:
@@ -132,6 +138,16 @@ public:
     CRect GetPartRect64(LONGLONG nIndex, int nPart) const;
     void BeginEdit64(LONGLONG nIndex, int nPart);
     CString BuildTooltipText64(LONGLONG nIndex) const;
+    // Selects values nFirst to nLast (in either order), whatever the selecting style: a host's
+    // own choice, such as a match it found. The user's mouse and Shift keys select ranges only
+    // with QCS_SELECTING. Nothing changes for an end outside the block.
+    void SelectRange64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw = TRUE);
+    void SelectAll(BOOL bRedraw = TRUE) { SelectRange64(0, m_data.nValueCount - 1, bRedraw); }
+    // Puts the selection's bytes on the clipboard as hexadecimal text, rows of the width shown
+    // ("00 01 02 ..."), with the raw bytes beside it in GetBytesClipboardFormat(); WM_COPY does
+    // the same. FALSE, and the clipboard as it was, when the selection is larger than
+    // QC_MAX_COPY_BYTES, cannot be read whole, or memory is short.
+    BOOL Copy();
     // The clipboard format of raw bytes copied from a grid, beside their text ("Quadrille Bytes").
     static UINT GetBytesClipboardFormat();
     // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
@@ -237,6 +253,8 @@ public:
     CRect GetPartRect(int nIndex, int nPart) const { return GetPartRect64(nIndex, nPart); }
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
+    // The values a row shows now (0 before the first layout), fixed or fitted to the width.
+    int GetShownValuesPerRow() const { return m_geometry.nValuesPerRow; }
     // What the layout reads: the style and each field's digit count; the values in the block
     // (words count whole words only) and the font the grid draws in.
     qcore::GridFormat GridFormat() const;
@@ -271,6 +289,7 @@ protected:
         std::int64_t nSelFirst = 0;
         std::int64_t nSelLast = 0;
         std::int64_t nSelAnchor = 0;
+        std::int64_t nSelEnd = 0;  // the end that a drag or Shift moves; the anchor is the other
         bool bDragSelecting = false;
         bool bFocused = false;
     };
@@ -303,6 +322,9 @@ protected:
     };
 
     void PreSubclassWindow() override;
+    // Takes a selection after its rules (nothing for an invalid one), the anchor at its first
+    // value and the moving end at its last.
+    void Select(const qcore::Selection& sel, BOOL bRedraw);
     // The in-place editor while its window exists, else null.
     CValueEdit* GetEditor() const;
 
@@ -400,6 +422,14 @@ protected:
     void DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark, bool bContinuation);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_SEPARATOR]; }
 
+    // Draws a caret move from the old top and selection, scrolled to show nShow; false when the
+    // host destroyed the window on hearing of the scroll.
+    bool ShowCaretMove(std::int64_t nShow, std::int64_t nOldTop, std::int64_t nOldFirst, std::int64_t nOldLast);
+    // A move with Shift held: the selection grows or shrinks from its anchor, and the host hears of it.
+    void ExtendSelection(int nAction);
+    // Tells the host of a range the user selected (a drag, Shift with a key, Ctrl+A).
+    void NotifySelection();
+
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
     void FollowPointer(CPoint pt);
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
@@ -421,6 +451,7 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg LRESULT OnCopy(WPARAM wParam, LPARAM lParam);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnSetFocus(CWnd* pOldWnd);

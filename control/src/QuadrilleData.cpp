@@ -82,6 +82,7 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
     m_caret.nSelLast = std::min(m_caret.nSelLast, nLast);
     m_caret.nSelFirst = std::min(m_caret.nSelFirst, m_caret.nSelLast);
     m_caret.nSelAnchor = std::min(m_caret.nSelAnchor, nLast);
+    m_caret.nSelEnd = std::min(m_caret.nSelEnd, nLast);
     const int R = m_geometry.nValuesPerRow;
     if (R > 0 && m_caret.nTopIndex > nLast)
         m_caret.nTopIndex = nLast - nLast % R;
@@ -205,12 +206,6 @@ qcore::CharCell CQuadrilleCtrl::CharCellOf(std::int64_t nIndex) const
         m_charSet.DecodeCells(span.pBytes, static_cast<size_t>(span.nCount), static_cast<std::uint64_t>(span.nFirst),
                               static_cast<size_t>(nAt), 1, &cell);
     return cell;
-}
-
-UINT CQuadrilleCtrl::GetBytesClipboardFormat()
-{
-    static const UINT nFormat = ::RegisterClipboardFormatA("Quadrille Bytes");
-    return nFormat;
 }
 
 CString CQuadrilleCtrl::FormatValue(int nKind, int nValue, int nBytes) const

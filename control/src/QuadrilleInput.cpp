@@ -34,6 +34,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     if (m_caret.bDragSelecting && IsPointerOverPart() && IsValueCellPart(m_hover.nPart)) {
         const std::int64_t nFirst = std::min(m_hover.nIndex, m_caret.nSelAnchor);
         const std::int64_t nLast = std::max(m_hover.nIndex, m_caret.nSelAnchor);
+        m_caret.nSelEnd = m_hover.nIndex;
         if (nFirst != m_caret.nSelFirst || nLast != m_caret.nSelLast) {
             m_caret.nSelFirst = nFirst;
             m_caret.nSelLast = nLast;
@@ -90,10 +91,16 @@ void CQuadrilleCtrl::OnLButtonDown(UINT, CPoint)
 
 void CQuadrilleCtrl::OnLButtonUp(UINT, CPoint)
 {
-    if (m_caret.bDragSelecting && m_hWnd && m_hNotifyWnd && m_caret.nSelFirst != m_caret.nSelLast)
-        SendNotify(QCN_SELECTION_MADE, m_caret.nSelFirst, m_caret.nSelLast, static_cast<UINT>(m_caret.nSelLast));
+    if (m_caret.bDragSelecting)
+        NotifySelection();
     m_caret.bDragSelecting = false;
     Default();
+}
+
+void CQuadrilleCtrl::NotifySelection()
+{
+    if (m_hWnd && m_hNotifyWnd && m_caret.nSelFirst != m_caret.nSelLast)
+        SendNotify(QCN_SELECTION_MADE, m_caret.nSelFirst, m_caret.nSelLast, static_cast<UINT>(m_caret.nSelLast));
 }
 
 void CQuadrilleCtrl::OnLButtonDblClk(UINT, CPoint)
@@ -195,8 +202,20 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
         const bool bCtrl = AfxIsKeyDown(VK_CONTROL);
         const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, AfxIsKeyDown(VK_SHIFT));
         // A shortcut that opens nothing here is the host's: its accelerators come next.
-        if (bCtrl && nAction >= QEA_HEX && SwitchEditField(nAction, FALSE))
-            return TRUE;
+        if (bCtrl && nAction >= QEA_HEX) {
+            switch (qcore::ShortcutUse(nAction, GetEditor() != nullptr, m_dwGridStyle)) {
+            case qcore::Shortcut::OpenEditor:
+                if (SwitchEditField(nAction, FALSE))
+                    return TRUE;
+                break;
+            case qcore::Shortcut::SelectAll:
+                SelectAll();
+                NotifySelection();
+                return TRUE;
+            case qcore::Shortcut::Host:
+                break;
+            }
+        }
         if (!bCtrl && nKey == VK_RETURN && !GetEditor()) {
             m_edit.nPart = NextEditField(QCH_ADDRESS);
             m_edit.nIndex = m_caret.nSelFirst;
@@ -214,7 +233,37 @@ void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
         Default();
         return;
     }
-    MoveCaret(nAction, FALSE, 0);
+    if (AfxIsKeyDown(VK_SHIFT) && IsSelecting())
+        ExtendSelection(nAction);
+    else
+        MoveCaret(nAction, FALSE, 0);
+}
+
+void CQuadrilleCtrl::ExtendSelection(int nAction)
+{
+    CancelEdit();
+    const qcore::SelectionMove move = qcore::ExtendSelection(nAction, m_caret.nSelAnchor, m_caret.nSelEnd, m_geometry.nValuesPerRow,
+                                                             m_geometry.nValuesPerPage, m_data.nValueCount);
+    const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
+    m_caret.nSelFirst = move.nFirst;
+    m_caret.nSelLast = move.nLast;
+    m_caret.nSelEnd = move.nEnd;
+    if (!ShowCaretMove(move.nShow, nOldTop, nOldFirst, nOldLast))
+        return;
+    if (move.bMoved)
+        NotifySelection();
+}
+
+bool CQuadrilleCtrl::ShowCaretMove(std::int64_t nShow, std::int64_t nOldTop, std::int64_t nOldFirst, std::int64_t nOldLast)
+{
+    // Only the selection moved: the rows it left and reached, and the bar, are drawn again.
+    const bool bScrolled = MoveTopToShow(nShow);
+    if (bScrolled)
+        ScrollView(nOldTop);
+    InvalidateRows(nOldFirst, nOldLast);
+    InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
+    InvalidateBar();
+    return !bScrolled || SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex);
 }
 
 UINT CQuadrilleCtrl::OnGetDlgCode()
@@ -237,18 +286,11 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     const qcore::CaretMove move = qcore::MoveTarget(nAction, m_caret.nSelFirst, m_geometry.nValuesPerRow,
                                                     m_geometry.nValuesPerPage, m_data.nValueCount);
     const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
-    if (move.bSelect)
-        SetSelection64(move.nTarget, -1, FALSE);
+    // A plain move collapses a range, on the caret when the caret cannot move.
+    if (move.bSelect || m_caret.nSelFirst != m_caret.nSelLast)
+        SetSelection64(move.bSelect ? move.nTarget : m_caret.nSelFirst, -1, FALSE);
     if (!bFromEditor) {
-        // Only the caret moved: the rows it left and reached, and the bar, are drawn again.
-        const bool bScrolled = MoveTopToShow(move.nTarget);
-        if (bScrolled)
-            ScrollView(nOldTop);
-        InvalidateRows(nOldFirst, nOldLast);
-        InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
-        InvalidateBar();
-        if (bScrolled)
-            SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex);
+        ShowCaretMove(move.nTarget, nOldTop, nOldFirst, nOldLast);
         return;
     }
     // The commit told the host, who may have changed anything: all is drawn again.

@@ -2,6 +2,8 @@
 
 #include "fw/MessageLoop.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 void Pump()
@@ -143,6 +145,36 @@ void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift)
     SetModifiers(bCtrl, bShift);
     PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
     SetModifiers(false, false);
+}
+
+std::string ClipboardBytes(UINT nFormat)
+{
+    std::string strBytes;
+    if (!::OpenClipboard(nullptr))
+        return "(clipboard not opened)";
+    if (HANDLE hData = ::GetClipboardData(nFormat)) {
+        const auto* p = static_cast<const char*>(::GlobalLock(hData));
+        strBytes.assign(p, ::GlobalSize(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    if (nFormat == CF_TEXT) {
+        strBytes.resize(std::min(strBytes.size(), strBytes.find('\0')));
+    } else if (nFormat == CF_UNICODETEXT) {
+        size_t n = 0;
+        while (n + 1 < strBytes.size() && (strBytes[n] != '\0' || strBytes[n + 1] != '\0'))
+            n += 2;
+        strBytes.resize(std::min(strBytes.size(), n));
+    }
+    return strBytes;
+}
+
+void EmptyClipboard()
+{
+    if (::OpenClipboard(nullptr)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
 }
 
 }  // namespace testing_support

@@ -36,6 +36,11 @@ public:
     CString LastText() const;
 };
 
+// What the clipboard holds in nFormat, as bytes (CF_TEXT and CF_UNICODETEXT up to their
+// terminating zero), and emptying it.
+std::string ClipboardBytes(UINT nFormat);
+void EmptyClipboard();
+
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();
 
