@@ -4,6 +4,7 @@
 #include "FolioView.h"
 #include "Resource.h"
 
+#include "core/NumberText.h"
 #include "fw/FileDialog.h"
 #include "fw/MessageLoop.h"
 #include "fw/WinApp.h"
@@ -26,20 +27,6 @@ namespace {
 constexpr std::size_t kPageSize = 64 * 1024;
 constexpr std::size_t kPageCount = 16;
 
-// "1,234,567"
-CString Grouped(std::uint64_t n)
-{
-    CString strDigits;
-    strDigits.Format("%llu", static_cast<unsigned long long>(n));
-    CString strGrouped;
-    const int nLength = strDigits.GetLength();
-    for (int i = 0; i < nLength; ++i) {
-        if (i > 0 && (nLength - i) % 3 == 0)
-            strGrouped += ',';
-        strGrouped += strDigits[i];
-    }
-    return strGrouped;
-}
 }  // namespace
 
 CCompareFeature::CCompareFeature(CFolioView& view) : CFolioFeature(view)
@@ -82,14 +69,9 @@ bool CCompareFeature::CompareWith(LPCTSTR lpszPathName)
     CFolioDoc* pDoc = Document();
     if (!pDoc || !m_view.GetGrid())
         return false;
-    std::shared_ptr<CFileSource> pFile;
-    try {
-        pFile = std::make_shared<CFileSource>(lpszPathName);
-    } catch (CException* e) {
-        e->ReportError();
-        e->Delete();
+    std::shared_ptr<CFileSource> pFile = CFileSource::OpenReported(lpszPathName);
+    if (!pFile)
         return false;
-    }
     StopTask();
     // The grid lets go of the old pair before it goes.
     auto pCache = std::make_unique<qcore::PageCache>(pFile, kPageSize, kPageCount);
@@ -278,7 +260,7 @@ void CCompareFeature::ShowJump(const qcore::DifferenceRun& run, bool bBackward)
             CString strTail;
             strTail.Format("\n\n%s goes on for %s bytes past the end of the file shown.",
                            static_cast<LPCTSTR>(AfxGetFileName(m_pReferenceFile->GetPathName())),
-                           static_cast<LPCTSTR>(Grouped(nReference - nSize)));
+                           qcore::GroupedNumber(nReference - nSize).c_str());
             strMessage += strTail;
         }
         break;
@@ -308,10 +290,10 @@ CString CCompareFeature::CountText() const
         if (m_count.nDiffering == 0)
             return "No bytes differ";
         strText.Format(m_count.nDiffering == 1 ? "%s byte differs" : "%s bytes differ",
-                       static_cast<LPCTSTR>(Grouped(m_count.nDiffering)));
+                       qcore::GroupedNumber(m_count.nDiffering).c_str());
         return strText;
     case Count::stopped:
-        strText.Format("At least %s bytes differ", static_cast<LPCTSTR>(Grouped(m_count.nDiffering)));
+        strText.Format("At least %s bytes differ", qcore::GroupedNumber(m_count.nDiffering).c_str());
         return strText;
     case Count::failed:
         strText.Format("Unreadable at 0x%llX", static_cast<unsigned long long>(m_count.nReached));

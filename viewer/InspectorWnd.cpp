@@ -172,7 +172,7 @@ void CInspectorWnd::Commit(int nType)
         ShowMessage(std::string());
         return;
     }
-    ShowMessage(std::string(qcore::InspectorTypeName(nType)) + ": " + strRefused);
+    ShowMessage(strRefused);
     ::SendMessageW(m_hBoxes[nType], EM_SETSEL, 0, -1);
 }
 

@@ -136,7 +136,7 @@ TEST_F(InspectorWndTest, BadInputIsRefusedWithTheReasonAndKept)
 {
     Enter(QIT_UINT8, L"300");
     EXPECT_TRUE(m_written.empty());
-    EXPECT_EQ(m_wnd.GetMessageText().rfind("UInt8: ", 0), 0u) << m_wnd.GetMessageText();
+    EXPECT_EQ(m_wnd.GetMessageText(), "300 is out of range for UInt8: 0 to 255.");
     EXPECT_EQ(m_wnd.GetValueText(QIT_UINT8), "300");  // left to be corrected
     EXPECT_EQ(::GetFocus(), m_wnd.GetValueBox(QIT_UINT8));
     // Escape brings the value shown back.
@@ -147,7 +147,7 @@ TEST_F(InspectorWndTest, BadInputIsRefusedWithTheReasonAndKept)
     // A value the writer cannot take is refused with the writer's reason.
     m_strRefusal = "The file is read-only.";
     Enter(QIT_INT8, L"-1");
-    EXPECT_EQ(m_wnd.GetMessageText(), "Int8: The file is read-only.");
+    EXPECT_EQ(m_wnd.GetMessageText(), "The file is read-only.");
 
     // Up and Down move between the boxes.
     testing_support::PostAndPump(m_wnd.GetValueBox(QIT_INT8), WM_KEYDOWN, VK_DOWN, 0);
