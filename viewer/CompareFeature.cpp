@@ -26,7 +26,6 @@ namespace {
 // The grid's reads of the reference: a screen is a page or two.
 constexpr std::size_t kPageSize = 64 * 1024;
 constexpr std::size_t kPageCount = 16;
-
 }  // namespace
 
 CCompareFeature::CCompareFeature(CFolioView& view) : CFolioFeature(view)
@@ -197,14 +196,13 @@ void CCompareFeature::StartJump(bool bBackward)
     CQuadrilleCtrl* pGrid = m_view.GetGrid();
     if (!pDoc || !pGrid)
         return;
-    // Forward from the caret, or after the run the last jump went to (selected whole, or
-    // its first value alone when the grid selects no ranges); backward from the selection's
-    // start.
+    // Forward from the caret, or after the run the last jump selected; backward from the
+    // selection's start.
     LONGLONG nFirst = 0, nLast = 0;
     pGrid->GetSelection64(nFirst, nLast);
-    const bool bAfterJump = nFirst == m_nJumpFirst && (nLast == m_nJumpLast || nLast == nFirst);
+    const bool bAfterJump = nFirst == m_nJumpFirst && nLast == m_nJumpLast;
     const auto nBytes = static_cast<std::uint64_t>(ValueBytes());
-    const std::uint64_t nFrom = static_cast<std::uint64_t>(!bBackward && bAfterJump ? m_nJumpLast + 1 : nFirst) * nBytes;
+    const std::uint64_t nFrom = static_cast<std::uint64_t>(!bBackward && bAfterJump ? nLast + 1 : nFirst) * nBytes;
     // Lanes where there are cores for them, each with sources of its own: reading and
     // comparing go on side by side.
     std::vector<std::shared_ptr<IQuadrilleSource>> sources;
@@ -241,8 +239,7 @@ void CCompareFeature::ShowJump(const qcore::DifferenceRun& run, bool bBackward)
         const LONGLONG nLastValue = pGrid->GetValueCount64() - 1;
         const LONGLONG nFirst = std::min(static_cast<LONGLONG>(run.nPosition) / nBytes, nLastValue);
         const LONGLONG nLast = std::min(static_cast<LONGLONG>(run.nPosition + run.nLength - 1) / nBytes, nLastValue);
-        pGrid->SetSelection64(nFirst, nLast, TRUE);
-        pGrid->EnsureVisible64(nFirst);
+        pGrid->SelectRange64(nFirst, nLast, TRUE);
         m_nJumpFirst = nFirst;
         m_nJumpLast = nLast;
         return;

@@ -103,17 +103,8 @@ TEST_F(CompareTest, DifferencesAreColouredCountedAndVisitedInTurn)
         EXPECT_FALSE(ShownChanged(n)) << n;
     EXPECT_EQ(MenuState(ID_FILE_COMPARE_OFF), 0u);
 
-    // Without range selection a jump puts the caret on the run's first value, and the next
-    // one goes on after the run.
-    m_pGrid->SetSelection64(99, -1, TRUE);
-    EXPECT_EQ(Jump(false), Range(100, 100));
-    EXPECT_EQ(Jump(false), Range(198, 198));
-    EXPECT_EQ(Jump(true), Range(100, 100));
-
-    // With it, from the caret at the start: the run there, then the next ones; at the end, a
-    // message.
-    Command(ID_SELECTING);
-    m_pGrid->SetSelection64(0, -1, TRUE);
+    // From the caret at the start: the run there, then the next ones, each selected whole
+    // (the grid's own option of selecting ranges is off); at the end, a message.
     EXPECT_EQ(Jump(false), Range(0, 0));
     EXPECT_EQ(Jump(false), Range(100, 102));
     EXPECT_EQ(Jump(false), Range(198, 199));
