@@ -69,7 +69,7 @@ private:
     int m_cxValue = 0;
     CButton m_wndLittle;
     CButton m_wndBig;
-    // Plain Unicode controls, owned by their window's children.
+    // Plain Unicode controls: children of this window, which the system destroys with it.
     HWND m_hLabels[QIT_COUNT] = {};
     HWND m_hBoxes[QIT_COUNT] = {};
     HWND m_hMessage = nullptr;
