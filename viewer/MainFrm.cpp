@@ -25,7 +25,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
                                CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, { { 150, IDB_TOOLBAR_150 }, { 200, IDB_TOOLBAR_200 } }))
         return -1;
     m_wndToolBar.SetWindowText("Toolbar");  // the caption while it floats
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||

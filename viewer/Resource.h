@@ -113,3 +113,7 @@
 #define IDC_BOOKMARK_RENAME        1332
 #define IDC_BOOKMARK_DELETE        1333
 #define IDC_INSPECTOR_PANE         1323
+
+// The tool bar's images drawn for 150 and 200 percent (the display's, of the desktop's range).
+#define IDB_TOOLBAR_150 188
+#define IDB_TOOLBAR_200 189

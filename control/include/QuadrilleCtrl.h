@@ -9,6 +9,7 @@
 //
 // This is the one header a host includes.
 #include "ValueEdit.h"
+#include "core/AccessibleText.h"
 #include "core/BlockSource.h"
 #include "core/ByteWindow.h"
 #include "core/CharSet.h"
@@ -23,6 +24,7 @@
 #include "fw/String.h"
 #include "fw/Wnd.h"
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,6 +86,7 @@ static_assert(sizeof(NMQUADRILLEMENU64) == 48, "NMQUADRILLEMENU64 is 48 bytes on
 #endif
 
 class CGlyphCanvas;
+class CGridAccessible;
 namespace qcore {
 struct Selection;
 }
@@ -186,9 +189,13 @@ public:
     void SetTrackMouse(BOOL bTrack, BOOL bRedraw = TRUE);
     BOOL IsTrackMouse() const { return (m_dwGridStyle & QCS_TRACK_MOUSE) != 0; }
 
-    // Colours (QCC_...), the symbol for codes below 32, and the font.
+    // Colours (QCC_...), the symbol for codes below 32, and the font. A colour the host set
+    // stays as set; CLR_DEFAULT (or SetDefaultColors) gives an index back its default, which
+    // follows the system's colours as they change, and with a high-contrast theme on is a
+    // system colour throughout.
     COLORREF SetColor(int nIndex, COLORREF cr, BOOL bRedraw = TRUE);
     COLORREF GetColor(int nIndex) const;
+    BOOL IsDefaultColor(int nIndex) const { return nIndex >= 0 && nIndex < QCC_COUNT && !m_look.hostColors.test(static_cast<size_t>(nIndex)); }
     void SetDefaultColors(BOOL bRedraw = TRUE);
     void SetSpecialChar(char ch, BOOL bRedraw = TRUE);
     BOOL SetGridFont(CFont* pFont, BOOL bRedraw = TRUE);
@@ -196,6 +203,10 @@ public:
     BOOL SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold, BOOL bStrikeOut,
                      BOOL bItalic, BOOL bRedraw = TRUE);
     BOOL SetDefaultGridFont(BOOL bRedraw = TRUE);
+    // The DPI the grid is shown and measured at: its window's, and after WM_DPICHANGED the
+    // DPI that message gives. A font set by the host is taken as made for this DPI; at
+    // another the grid makes it again at that DPI's size.
+    UINT GetGridDpi() const;
 
     // Selection (the caret is a one-value selection), context menu, notifications, editor.
     void SetSelection(int nFirst, int nLast, BOOL bRedraw = TRUE) { SetSelection64(nFirst, nLast, bRedraw); }
@@ -308,10 +319,12 @@ protected:
         int nPart = -1;
         std::int64_t nIndex = -1;
     };
-    // How the grid looks besides its font: colours, the symbol for control codes, each field's
-    // digits and the tooltip's format.
+    // How the grid looks: colours (with the indices the host set, the others defaults that
+    // follow the system's), the symbol for control codes, each field's digits, the tooltip's
+    // format, the DPI and the font as it was given, at the DPI it was given for.
     struct Appearance {
         COLORREF crColors[QCC_COUNT] = {};
+        std::bitset<QCC_COUNT> hostColors;
         COLORREF crDisabledText = {};
         COLORREF crDisabledBack = {};
         COLORREF crBookmark = RGB(0, 0, 255);
@@ -319,9 +332,43 @@ protected:
         BYTE nFieldDigits[QCF_COUNT] = {};
         CString strTooltipFormat;
         int nValuesPerRow = 0;
+        UINT nDpi = 0;
+        LOGFONTA lfGiven = {};
+        UINT nFontDpi = 0;
+    };
+    // The selection last reported to accessibility clients, and its moving end, which has the
+    // focus.
+    struct ReportedCaret {
+        std::int64_t nFirst = -1;
+        std::int64_t nLast = -1;
+        std::int64_t nEnd = -1;
     };
 
     void PreSubclassWindow() override;
+    // Colours: one index takes a colour; every index the host left at its default (and the
+    // disabled colours) takes the system's colours as they are now.
+    COLORREF ApplyColor(int nIndex, COLORREF cr, BOOL bRedraw);
+    void UpdateDefaultColors(BOOL bRedraw);
+    // Makes lf, a font for nFontDpi, the grid's font at its DPI, and keeps it as given; FALSE
+    // (the old font kept) when no grid can be laid out in it.
+    BOOL SetGridFontAt(const LOGFONTA& lf, UINT nFontDpi, BOOL bRedraw);
+    // Makes lf the grid's font, if any grid can be laid out in it; FALSE keeps the old one.
+    BOOL MakeGridFont(const LOGFONTA& lf, BOOL bRedraw);
+    // Measures the grid at nDpi from now on: the given font made again at that DPI's size.
+    void ScaleToDpi(UINT nDpi);
+    // Accessibility clients hear of a caret or selection that moved, once the rows show it,
+    // and of a value edited.
+    void ReportCaret();
+    void ReportValueChange(std::int64_t nIndex);
+    // The accessible object's children: the values shown, child 1 the top row's first; a
+    // value that is not shown is the grid itself (CHILDID_SELF), a child of no value -1.
+    LONG AccessibleChildCount() const;
+    LONG AccessibleChildOf(std::int64_t nIndex) const;
+    std::int64_t AccessibleValueOf(LONG nChild) const;
+    // What a client is told of value nIndex.
+    qcore::SpokenValue SpokenValueOf(std::int64_t nIndex) const;
+    // The address of value nIndex, the offset added.
+    std::uint64_t AddressOf(std::int64_t nIndex) const;
     // Takes a selection after its rules (nothing for an invalid one), the anchor at its first
     // value and the moving end at its last.
     void Select(const qcore::Selection& sel, BOOL bRedraw);
@@ -354,6 +401,8 @@ protected:
     // field columns, the control bar, the field-name row (returned) and the value rows.
     void MeasureFont(CDC& dc);
     CRect LayoutGrid(const CRect& rcClient);
+    // The scroll bar's width at the grid's DPI.
+    int ScrollBarWidth() const;
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
     // Sends the notice nCode (a QCN_ code of the int records) to the notification window, if
@@ -460,7 +509,11 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnThemeChanged();
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+    friend class CGridAccessible;
 
     DWORD m_dwGridStyle = {};
     DataState m_data;
@@ -468,6 +521,7 @@ protected:
     HoverState m_hover;
     EditState m_edit;
     Appearance m_look;
+    ReportedCaret m_reported;
     // The block SetData gave, as a source.
     qcore::BlockSource m_block;
     qcore::CharSet m_charSet;
@@ -487,6 +541,12 @@ protected:
     // written directly, 2 every cell on its own, measured.
     int m_nTextPathLimit = 0;
     std::unique_ptr<CGlyphCanvas> m_pCanvas;
+    // The grid as an accessible object, made when a client first asks for it and cut off from
+    // the control when the window goes (clients may hold it longer).
+    struct AccessibleRelease {
+        void operator()(CGridAccessible* pAccessible) const;
+    };
+    std::unique_ptr<CGridAccessible, AccessibleRelease> m_pAccessible;
 
     // Font and the geometry of the last paint.
     CFont m_font;

@@ -220,14 +220,17 @@ CString CQuadrilleCtrl::GetCellText(int nField, int nValue) const
     return CString(qcore::CellText(nField, nValue, m_look.nFieldDigits[nField], m_dwGridStyle, m_look.chSpecial));
 }
 
-CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
+std::uint64_t CQuadrilleCtrl::AddressOf(std::int64_t nIndex) const
 {
     // A block's addresses are int sums, as its hosts count them.
-    const std::uint64_t nAddress = m_data.bHostSource
-                                       ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
-                                       : static_cast<std::uint32_t>(m_data.nOffsetAddress) +
-                                             static_cast<std::uint32_t>(nIndex);
-    return CString(qcore::AddressCellText(nAddress, m_look.nFieldDigits[QCF_ADDRESS]));
+    return m_data.bHostSource ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
+                              : static_cast<std::uint32_t>(static_cast<std::uint32_t>(m_data.nOffsetAddress) +
+                                                           static_cast<std::uint32_t>(nIndex));
+}
+
+CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
+{
+    return CString(qcore::AddressCellText(AddressOf(nIndex), m_look.nFieldDigits[QCF_ADDRESS]));
 }
 
 CString CQuadrilleCtrl::UnreadableText(int nField) const

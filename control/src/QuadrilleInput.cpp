@@ -39,6 +39,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
             m_caret.nSelFirst = nFirst;
             m_caret.nSelLast = nLast;
             Redraw();
+            ReportCaret();
         }
     }
     // The bar shows the value now current (the one under the pointer, or the caret's), under
@@ -263,7 +264,10 @@ bool CQuadrilleCtrl::ShowCaretMove(std::int64_t nShow, std::int64_t nOldTop, std
     InvalidateRows(nOldFirst, nOldLast);
     InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
     InvalidateBar();
-    return !bScrolled || SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex);
+    if (bScrolled && !SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
+        return false;
+    ReportCaret();
+    return true;
 }
 
 UINT CQuadrilleCtrl::OnGetDlgCode()
@@ -295,6 +299,7 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     }
     // The commit told the host, who may have changed anything: all is drawn again.
     EnsureVisible64(move.nTarget);
+    ReportCaret();
     m_edit.nIndex = m_caret.nSelFirst;
     BeginEdit64(-1, -1);
 }
@@ -303,6 +308,9 @@ void CQuadrilleCtrl::OnSetFocus(CWnd*)
 {
     m_caret.bFocused = true;
     Redraw();
+    // The system reports the window's focus; clients hear which value has it too.
+    if (m_data.nValueCount > 0)
+        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, AccessibleChildOf(m_caret.nSelEnd));
 }
 
 void CQuadrilleCtrl::OnKillFocus(CWnd*)

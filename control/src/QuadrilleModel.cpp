@@ -124,8 +124,10 @@ void CQuadrilleCtrl::Select(const qcore::Selection& sel, BOOL bRedraw)
     CancelEdit();
     m_caret.nSelAnchor = m_caret.nSelFirst = sel.nFirst;
     m_caret.nSelLast = m_caret.nSelEnd = sel.nLast;
-    if (bRedraw)
+    if (bRedraw) {
         EnsureVisible64(sel.nFirst);
+        ReportCaret();
+    }
 }
 
 void CQuadrilleCtrl::GetSelection(int& nFirst, int& nLast) const

@@ -131,6 +131,18 @@ BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
     return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
 }
 
+std::string ClassModulePath(HWND hWnd)
+{
+    // The wide call gives the procedure itself (the narrow one may give a handle standing for it).
+    const auto pProcedure = reinterpret_cast<LPCSTR>(::GetClassLongPtrW(hWnd, GCLP_WNDPROC));
+    HMODULE hModule = nullptr;
+    char szPath[MAX_PATH] = {};
+    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             pProcedure, &hModule))
+        ::GetModuleFileNameA(hModule, szPath, MAX_PATH);
+    return szPath;
+}
+
 void SetModifiers(bool bCtrl, bool bShift)
 {
     BYTE keys[256];

@@ -36,6 +36,10 @@ public:
     CString LastText() const;
 };
 
+// The file of the module whose code is the window procedure of hWnd's class: for a common
+// control, which comctl32 it is.
+std::string ClassModulePath(HWND hWnd);
+
 // What the clipboard holds in nFormat, as bytes (CF_TEXT and CF_UNICODETEXT up to their
 // terminating zero), and emptying it.
 std::string ClipboardBytes(UINT nFormat);

@@ -5,6 +5,8 @@
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
+#include <objbase.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -42,11 +44,31 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType)
     return ::MessageBoxA(hOwner, lpszText, strTitle.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strTitle), nType);
 }
 
+namespace {
+// The user interface thread's COM apartment, for the program's life: accessibility clients in
+// other processes reach the windows' accessible objects through it.
+class CApartment {
+public:
+    CApartment() : m_bJoined(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    CApartment(const CApartment&) = delete;
+    CApartment& operator=(const CApartment&) = delete;
+    ~CApartment()
+    {
+        if (m_bJoined)
+            ::CoUninitialize();
+    }
+
+private:
+    bool m_bJoined;
+};
+}  // namespace
+
 int AfxWinMain(HINSTANCE hInstance, int nCmdShow)
 {
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;
+    const CApartment apartment;
     pApp->m_hInstance = hInstance;
     pApp->m_nCmdShow = nCmdShow;
     pApp->m_argc = __argc;

@@ -117,6 +117,8 @@ protected:                                            \
 #define ON_WM_SYSCOMMAND()      AFX_ENTRY(WM_SYSCOMMAND, 0, 0, 0, pThis->OnSysCommand(static_cast<UINT>(wParam), lParam))
 #define ON_WM_QUERYDRAGICON()   AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(pThis->OnQueryDragIcon()))
 #define ON_WM_GETDLGCODE()      AFX_ENTRY(WM_GETDLGCODE, 0, 0, 0, *pResult = pThis->OnGetDlgCode())
+#define ON_WM_SYSCOLORCHANGE()  AFX_ENTRY(WM_SYSCOLORCHANGE, 0, 0, 0, pThis->OnSysColorChange())
+#define ON_WM_THEMECHANGED()    AFX_ENTRY(WM_THEMECHANGED, 0, 0, 0, *pResult = pThis->OnThemeChanged())
 #define ON_WM_PALETTECHANGED()  AFX_ENTRY(WM_PALETTECHANGED, 0, 0, 0, pThis->OnPaletteChanged(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
 
 // Commands (menu items, accelerators, control notifications through WM_COMMAND).
