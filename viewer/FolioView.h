@@ -32,6 +32,14 @@ public:
     DWORD OptionsStyle() const;
     // Gives the control source to show; bKeepPlace keeps the rows and the caret where they are.
     void ShowInGrid(IQuadrilleSource& source, bool bKeepPlace);
+    // The options as a dialog or the kept settings give them: each reaches the grid at once.
+    void SetOption(int nIndex, BOOL bOn);
+    void SetSpecial(const CString& strSymbol);
+    void SetTipFormat(const CString& strFormat);
+    void SetOffset(int nOffset);
+    // Opens a file chosen by the user (File > Open, a drop) as the document; an empty one is
+    // passed over without a word.
+    void OpenChosenFile(LPCTSTR lpszPathName);
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

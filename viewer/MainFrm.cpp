@@ -1,6 +1,8 @@
 #include "MainFrm.h"
 
+#include "FilesGiven.h"
 #include "FolioDoc.h"
+#include "FolioSettings.h"
 #include "FolioTask.h"
 #include "Resource.h"
 
@@ -11,6 +13,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_ACTIVATEAPP()
+    ON_WM_CLOSE()
+    ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
 namespace {
@@ -34,7 +38,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
+    ::DragAcceptFiles(m_hWnd, TRUE);
     return 0;
+}
+
+void CMainFrame::OnClose()
+{
+    SaveFolioSettings(*this);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDropFiles(HDROP hDropInfo)
+{
+    OpenDroppedFiles(*this, hDropInfo);
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)

@@ -1,6 +1,7 @@
 #include "ReadingSettings.h"
 
 #include "core/CharSet.h"
+#include "fw/File.h"
 #include "fw/WinApp.h"
 
 namespace {
@@ -18,14 +19,6 @@ void Save(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
     if (const CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileString(lpszSection, lpszEntry, lpszValue);
-}
-
-// A file by its full name: the same file however it was named when opened.
-CString BookmarkEntry(LPCTSTR lpszPath)
-{
-    char szFull[MAX_PATH] = {};
-    const DWORD nLength = ::GetFullPathNameA(lpszPath, MAX_PATH, szFull, nullptr);
-    return nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPath);
 }
 }  // namespace
 
@@ -68,13 +61,14 @@ void CReadingSettings::SaveBigEndian(bool bBigEndian)
     Save(kSection, "InspectorOrder", bBigEndian ? "big-endian" : "little-endian");
 }
 
+// A file's bookmarks are kept by its full name: the same file however it was named when opened.
 qcore::BookmarkList CReadingSettings::LoadBookmarks(LPCTSTR lpszPath)
 {
-    return qcore::BookmarkList::Load(Load(kBookmarksSection, BookmarkEntry(lpszPath)).str());
+    return qcore::BookmarkList::Load(Load(kBookmarksSection, AfxGetFullPathName(lpszPath)).str());
 }
 
 void CReadingSettings::SaveBookmarks(LPCTSTR lpszPath, const qcore::BookmarkList& bookmarks)
 {
     const std::string strText = bookmarks.Save();
-    Save(kBookmarksSection, BookmarkEntry(lpszPath), bookmarks.IsEmpty() ? nullptr : strText.c_str());
+    Save(kBookmarksSection, AfxGetFullPathName(lpszPath), bookmarks.IsEmpty() ? nullptr : strText.c_str());
 }

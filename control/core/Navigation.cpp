@@ -103,11 +103,12 @@ int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
     return IsPartShown(dwStyle, nPart) ? nPart : QCH_NONE;
 }
 
-std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos)
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
+                       std::int64_t nLines)
 {
     switch (nCode) {
-    case kSbLineUp: nRow -= 1; break;
-    case kSbLineDown: nRow += 1; break;
+    case kSbLineUp: nRow -= nLines; break;
+    case kSbLineDown: nRow += nLines; break;
     case kSbPageUp: nRow -= nPageRows; break;
     case kSbPageDown: nRow += nPageRows; break;
     case kSbThumbTrack: nRow = ScrollRowOf(map, nTrackPos); break;
@@ -116,6 +117,19 @@ std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const Scroll
     default: break;
     }
     return std::max<std::int64_t>(0, std::min(nRow, map.nMaxRow));
+}
+
+std::int64_t WheelRows(int& nCarry, int nDelta, unsigned nLinesPerNotch, int nPageRows)
+{
+    if ((nCarry > 0 && nDelta < 0) || (nCarry < 0 && nDelta > 0))
+        nCarry = 0;  // turned back: what was left of the other way is dropped
+    const std::int64_t nPerNotch =
+        nLinesPerNotch == kWheelPageScroll ? std::max(1, nPageRows) : static_cast<std::int64_t>(nLinesPerNotch);
+    // Counted in rows times a notch's delta, so that a notch of any number of rows divides exactly.
+    const std::int64_t nTotal = nCarry + static_cast<std::int64_t>(nDelta) * nPerNotch;
+    const std::int64_t nRows = nTotal / kWheelDelta;
+    nCarry = static_cast<int>(nTotal - nRows * kWheelDelta);
+    return -nRows;
 }
 
 }  // namespace qcore

@@ -50,7 +50,16 @@ Shortcut ShortcutUse(int nAction, bool bEditorOpen, std::uint32_t dwStyle);
 int ShortcutBarPart(int nAction, std::uint32_t dwStyle);
 
 // The top row a scroll-bar code (kSb...) leads to from row nRow, clamped to the map's rows:
-// lines and pages move by rows, the thumb goes to the row of its track position nTrackPos.
-std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos);
+// lines (nLines of them) and pages move by rows, the thumb goes to the row of its track
+// position nTrackPos.
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
+                       std::int64_t nLines = 1);
+
+// The rows a turn of the wheel by nDelta scrolls, towards the end when positive (a forward
+// turn, a positive delta, goes towards the start): nLinesPerNotch rows a notch (kWheelDelta),
+// or nPageRows when that is kWheelPageScroll, and none with 0. A fine wheel's smaller deltas
+// scroll their share: what a message leaves short of a row is carried in nCarry to the next,
+// until the wheel turns the other way.
+std::int64_t WheelRows(int& nCarry, int nDelta, unsigned nLinesPerNotch, int nPageRows);
 
 }  // namespace qcore

@@ -198,6 +198,7 @@ public:
     BOOL IsDefaultColor(int nIndex) const { return nIndex >= 0 && nIndex < QCC_COUNT && !m_look.hostColors.test(static_cast<size_t>(nIndex)); }
     void SetDefaultColors(BOOL bRedraw = TRUE);
     void SetSpecialChar(char ch, BOOL bRedraw = TRUE);
+    char GetSpecialChar() const { return m_look.chSpecial; }  // 0: the codes themselves
     BOOL SetGridFont(CFont* pFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold, BOOL bStrikeOut,
@@ -228,6 +229,7 @@ public:
     // Tooltips: the format (empty: no tip) expanded for the value under the mouse.
     void SetTooltipFormat(const CString& strFormat, BOOL bActivate = TRUE);
     void SetTooltipFormat(UINT nStringId, BOOL bActivate = TRUE);
+    const CString& GetTooltipFormat() const { return m_look.strTooltipFormat; }
     void ActivateTooltip(BOOL bActivate);
     CToolTipCtrl* GetTooltipCtrl();
     CString BuildTooltipText(int nIndex) const { return BuildTooltipText64(nIndex); }
@@ -312,6 +314,7 @@ protected:
         std::int64_t nTipIndex = -1;
         CRect rcTrack;
         bool bMouseTracked = false;
+        int nWheelCarry = 0;  // a fine wheel's turn not yet scrolled
     };
     // The in-place editor, found by its window, and where it is or last was.
     struct EditState {
@@ -484,8 +487,9 @@ protected:
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
     void ShowContextMenu(const MSG& msg);
-    // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
-    BOOL ScrollRows(UINT nCode);
+    // Scrolls by a scroll-bar code (nLines rows for a line); FALSE when the thumb position
+    // could not be read.
+    BOOL ScrollRows(UINT nCode, std::int64_t nLines = 1);
 
     afx_msg void OnDestroy();
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);

@@ -23,6 +23,7 @@ static_assert(qcore::kSbLineUp == SB_LINEUP && qcore::kSbLineDown == SB_LINEDOWN
                   qcore::kSbPageDown == SB_PAGEDOWN && qcore::kSbThumbTrack == SB_THUMBTRACK &&
                   qcore::kSbTop == SB_TOP && qcore::kSbBottom == SB_BOTTOM,
               "scroll-bar codes");
+static_assert(qcore::kWheelDelta == WHEEL_DELTA && qcore::kWheelPageScroll == WHEEL_PAGESCROLL, "wheel codes");
 
 void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
@@ -320,7 +321,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -338,7 +339,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     const std::int64_t nLastRow = m_data.nValueCount > 0 ? (m_data.nValueCount - 1) / R : 0;
     const std::int64_t nRow =
         std::min(nLastRow, qcore::ScrollRow(static_cast<int>(nCode), m_caret.nTopIndex / R,
-                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack));
+                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack, nLines));
     const bool bMoved = nRow * R != m_caret.nTopIndex;
     if (bMoved) {
         const std::int64_t nOldTop = m_caret.nTopIndex;
@@ -365,8 +366,14 @@ void CQuadrilleCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 
 BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    // One row per message, whatever the size of the delta.
-    ScrollRows(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP);
+    // The rows a notch the user chose in the system (asked each time: it may change), or a page.
+    UINT nLinesPerNotch = 3;
+    ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &nLinesPerNotch, 0);
+    const int R = m_geometry.nValuesPerRow;
+    const std::int64_t nRows =
+        qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
+    if (nRows != 0)
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
     return static_cast<BOOL>(Default());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using qcore::MoveTarget;
@@ -173,6 +175,40 @@ TEST(ScrollRow, CodesAndClamping)
     EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, twenty, 0), 20);
     EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, MapScrollRows(-4), 0), 0);  // nothing to scroll
     EXPECT_EQ(ScrollRow(8, 3, 2, twenty, 0), 3);                     // end of scrolling keeps the row
+    EXPECT_EQ(ScrollRow(kSbLineDown, 3, 2, twenty, 0, 9), 12);       // several lines at once
+    EXPECT_EQ(ScrollRow(kSbLineDown, 18, 2, twenty, 0, 9), 20);
+    EXPECT_EQ(ScrollRow(kSbLineUp, 3, 2, twenty, 0, 9), 0);
+}
+
+TEST(WheelRows, NotchesScrollTheSystemsRowsAndFineTurnsTheirShare)
+{
+    using qcore::kWheelPageScroll;
+    struct Case {
+        const char* pszName;
+        unsigned nLinesPerNotch;
+        std::vector<int> deltas;
+        std::vector<std::int64_t> rows;  // after each delta
+    };
+    const Case cases[] = {
+        { "a notch back", 3, { -120 }, { 3 } },
+        { "a notch forward", 3, { 120 }, { -3 } },
+        { "three notches at once", 3, { -360 }, { 9 } },
+        { "a third of a notch", 3, { -40 }, { 1 } },
+        { "three thirds", 3, { -40, -40, -40 }, { 1, 1, 1 } },
+        { "thirds at a row a notch", 1, { -40, -40, -40, -40 }, { 0, 0, 1, 0 } },
+        { "thirds at two rows a notch", 2, { -40, -40, -40 }, { 0, 1, 1 } },
+        { "turned back, what was left goes", 1, { -80, 40, 80 }, { 0, 0, -1 } },
+        { "a page a notch", kWheelPageScroll, { -120, 60, 60 }, { 10, -5, -5 } },
+        { "a third of a notch of a page", kWheelPageScroll, { -40, -40 }, { 3, 3 } },
+        { "no rows a notch", 0, { -120, -40 }, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        int nCarry = 0;
+        std::vector<std::int64_t> rows;
+        for (int nDelta : c.deltas)
+            rows.push_back(qcore::WheelRows(nCarry, nDelta, c.nLinesPerNotch, 10));
+        EXPECT_EQ(rows, c.rows) << c.pszName;
+    }
 }
 
 TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)

@@ -44,6 +44,7 @@ UINT_PTR g_nCloserTimer;
 UINT g_nCloserButton;
 int g_nClosed;
 CString g_strLastText;
+CString g_strLastTitle;
 
 BOOL CALLBACK CloseDialogWindow(HWND hWnd, LPARAM)
 {
@@ -51,9 +52,11 @@ BOOL CALLBACK CloseDialogWindow(HWND hWnd, LPARAM)
     ::GetClassNameA(hWnd, szClass, sizeof(szClass));
     if (lstrcmpA(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd)) {
         // A message box keeps its text in a static child with id 0xFFFF.
-        char szText[512] = {};
+        char szText[4096] = {};
         ::GetDlgItemTextA(hWnd, 0xFFFF, szText, sizeof(szText));
         g_strLastText = szText;
+        ::GetWindowTextA(hWnd, szText, sizeof(szText));
+        g_strLastTitle = szText;
         ::PostMessageA(hWnd, WM_COMMAND, g_nCloserButton, 0);
         ++g_nClosed;
     }
@@ -71,6 +74,7 @@ CDialogCloser::CDialogCloser(UINT nButton)
     g_nCloserButton = nButton;
     g_nClosed = 0;
     g_strLastText.Empty();
+    g_strLastTitle.Empty();
     g_nCloserTimer = ::SetTimer(nullptr, 0, 50, &CloserTimer);
 }
 
@@ -87,6 +91,11 @@ int CDialogCloser::Closed() const
 CString CDialogCloser::LastText() const
 {
     return g_strLastText;
+}
+
+CString CDialogCloser::LastTitle() const
+{
+    return g_strLastTitle;
 }
 
 namespace {

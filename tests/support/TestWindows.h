@@ -34,6 +34,7 @@ public:
     ~CDialogCloser();
     int Closed() const;
     CString LastText() const;
+    CString LastTitle() const;  // the caption of the last box closed
 };
 
 // The file of the module whose code is the window procedure of hWnd's class: for a common

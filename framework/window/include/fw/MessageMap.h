@@ -112,6 +112,7 @@ protected:                                            \
 #define ON_WM_INITMENUPOPUP()   AFX_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), static_cast<BOOL>(HIWORD(lParam))))
 #define ON_WM_MENUSELECT()      AFX_ENTRY(WM_MENUSELECT, 0, 0, 0, pThis->OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
 #define ON_WM_CLOSE()           AFX_ENTRY(WM_CLOSE, 0, 0, 0, pThis->OnClose())
+#define ON_WM_DROPFILES()       AFX_ENTRY(WM_DROPFILES, 0, 0, 0, pThis->OnDropFiles(reinterpret_cast<HDROP>(wParam)))
 #define ON_WM_ACTIVATEAPP()     AFX_ENTRY(WM_ACTIVATEAPP, 0, 0, 0, pThis->OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam)))
 #define ON_WM_QUERYNEWPALETTE() AFX_ENTRY(WM_QUERYNEWPALETTE, 0, 0, 0, *pResult = pThis->OnQueryNewPalette())
 #define ON_WM_SYSCOMMAND()      AFX_ENTRY(WM_SYSCOMMAND, 0, 0, 0, pThis->OnSysCommand(static_cast<UINT>(wParam), lParam))
