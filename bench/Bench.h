@@ -10,4 +10,6 @@ void RunInputBenchmarks(CBenchData& data);
 void RunStatisticsBenchmarks(CBenchData& data);
 void RunCompareBenchmarks(CBenchData& data);
 void RunFindBenchmarks(CBenchData& data);
+// Of the open group: a grid over the 16 GiB file at lpszHuge against one over a 1 KiB block.
+void ReportSourceAgainstBlock(CBenchData& data, LPCTSTR lpszHuge);
 }  // namespace bench
