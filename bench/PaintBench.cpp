@@ -64,6 +64,8 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
                                           Repaint(listView.Control()), Repaint(edit.Control()), RepaintShown(floor),
                                           RepaintChanged(host, block) };
     std::vector<double> t(samples.size());
+    // The row buffers grow once to what a picture of every value changed needs: not counted.
+    t = MedianSecondsInTurns(1, samples);
     const long long nHeapBefore = AfxHeapBytesInUse();
     const int nGdiBefore = AfxGdiObjectCount();
     t = MedianSecondsInTurns(kRounds, samples);
