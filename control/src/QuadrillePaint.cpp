@@ -7,6 +7,7 @@
 #include "GlyphCanvas.h"
 #include "core/FieldRow.h"
 #include "core/Layout.h"
+#include "core/Navigation.h"
 #include "fw/Debug.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 namespace {
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
+// The timer that ends a burst of wheel notches.
+constexpr UINT_PTR kThumbTimer = 1;
 
 // A cell's text as the system draws it, UTF-16. Every cell text but a character's is ASCII.
 std::wstring WideText(const CString& str)
@@ -211,7 +214,7 @@ bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
                            plain(m_look.crColors[QCC_ERROR_FG]) && plain(m_look.crColors[QCC_ADDRESS_FG]);
 }
 
-void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
+void CQuadrilleCtrl::SetThumb(int nMax, int nPos, bool bWheel)
 {
     // The scroll bar is told only what changed, and drawn again only when what it shows
     // changes: the thumb's place or size, or an arrow's state. Most steps through a large
@@ -227,9 +230,37 @@ void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
     m_thumb.nMax = nMax;
     m_thumb.nPos = nPos;
     const BOOL bAfter = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &after);
-    if (!bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop || before.xyThumbBottom != after.xyThumbBottom ||
-        std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0)
-        m_wndScrollBar.Invalidate(FALSE);
+    const bool bChanged = !bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop ||
+                          before.xyThumbBottom != after.xyThumbBottom ||
+                          std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0;
+    if (!bChanged && !m_thumb.bLate)
+        return;
+    // The system's drawing of a moved thumb costs more than the rows a notch brings in: in a
+    // burst of notches it waits for the next frame, and the rest of the burst for its end.
+    if (bWheel) {
+        SetTimer(kThumbTimer, qcore::kWheelRestMs);
+        if (!qcore::FramePassed(m_thumb.dwDrawnAt, ::GetTickCount())) {
+            m_thumb.bLate = true;
+            return;
+        }
+    }
+    DrawThumb();
+}
+
+void CQuadrilleCtrl::DrawThumb()
+{
+    m_wndScrollBar.Invalidate(FALSE);
+    m_thumb.dwDrawnAt = ::GetTickCount();
+    m_thumb.bLate = false;
+}
+
+void CQuadrilleCtrl::OnTimer(UINT_PTR nIdEvent)
+{
+    if (nIdEvent != kThumbTimer)
+        return;
+    KillTimer(kThumbTimer);
+    if (m_thumb.bLate)
+        DrawThumb();
 }
 
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
