@@ -21,6 +21,17 @@ CFileSource::CFileSource(HANDLE hFile, LPCTSTR lpszPathName) : m_strPathName(lps
     m_readStamp = m_stamp;
 }
 
+std::shared_ptr<CFileSource> CFileSource::OpenReported(LPCTSTR lpszPathName)
+{
+    try {
+        return std::make_shared<CFileSource>(lpszPathName);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+        return nullptr;
+    }
+}
+
 void CFileSource::Reopen()
 {
     CFileException error;

@@ -1,10 +1,14 @@
 #include "FolioView.h"
 
+#include "BookmarkFeature.h"
+#include "CompareFeature.h"
 #include "FindFeature.h"
 #include "FolioDoc.h"
 #include "FolioEditing.h"
 #include "GoToFeature.h"
+#include "InspectorFeature.h"
 #include "OptionDialogs.h"
+#include "ReadingFeature.h"
 #include "SelectionFeature.h"
 #include "Resource.h"
 #include "StatisticsFeature.h"
@@ -77,6 +81,10 @@ CFolioView::CFolioView()
     m_features.push_back(std::make_unique<CSelectionFeature>(*this));
     m_features.push_back(std::make_unique<CFindFeature>(*this));
     m_features.push_back(std::make_unique<CGoToFeature>(*this));
+    m_features.push_back(std::make_unique<CCompareFeature>(*this));
+    m_features.push_back(std::make_unique<CReadingFeature>(*this));
+    m_features.push_back(std::make_unique<CInspectorFeature>(*this));
+    m_features.push_back(std::make_unique<CBookmarkFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -233,16 +241,21 @@ void CFolioView::ShowSource(bool bKeepPlace)
     auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
     if (!m_pGrid || !pDoc)
         return;
-    const auto show = [this, pDoc] {
-        m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+    ShowInGrid(pDoc->GetSource(), bKeepPlace);
+    for (const auto& pFeature : m_features)
+        pFeature->OnSourceChanged();
+}
+
+void CFolioView::ShowInGrid(IQuadrilleSource& source, bool bKeepPlace)
+{
+    const auto show = [this, &source] {
+        m_pGrid->SetSource(&source, TRUE);
         ApplyGridStyle();  // the document's read-only mode may have changed with it
     };
     if (bKeepPlace)
         KeepingPlace(show);
     else
         show();
-    for (const auto& pFeature : m_features)
-        pFeature->OnSourceChanged();
 }
 
 bool CFolioView::IsDocumentReadOnly() const
