@@ -61,6 +61,15 @@ void CBookmarkFeature::OnSourceChanged()
         ShowMarks();
 }
 
+void CBookmarkFeature::OnBytesReplaced(const std::vector<qcore::Replacement>& replacements)
+{
+    bool bChanged = false;
+    for (const qcore::Replacement& r : replacements)
+        bChanged = m_bookmarks.Replace(r.nPosition, r.nRemoved, r.nInserted) || bChanged;
+    if (bChanged)
+        Changed();
+}
+
 void CBookmarkFeature::ShowMarks()
 {
     CQuadrilleCtrl* pGrid = m_view.GetGrid();

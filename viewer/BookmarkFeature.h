@@ -16,6 +16,8 @@ public:
     // Another file's bookmarks when the file shown is another; the same file's, cut to its
     // size, when it was read again or saved.
     void OnSourceChanged() override;
+    // The bookmarks follow the bytes an edit, its undo or its redo moved.
+    void OnBytesReplaced(const std::vector<qcore::Replacement>& replacements) override;
     const qcore::BookmarkList& GetBookmarks() const { return m_bookmarks; }
 
 protected:

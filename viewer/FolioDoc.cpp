@@ -190,7 +190,7 @@ void CFolioDoc::Edited(ULONGLONG nPosition, ULONGLONG nCount)
 {
     SetModifiedFlag(m_pLayer->IsModified());
     // Whatever reaches the end may have moved it.
-    CFolioChange change(nPosition, nCount, nCount >= ULLONG_MAX - nPosition);
+    CFolioChange change(nPosition, nCount, nCount >= ULLONG_MAX - nPosition, m_pLayer->GetLastReplacements());
     UpdateAllViews(nullptr, kHintBytesChanged, &change);
 }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CFolioDoc : public CDocument {
     DECLARE_DYNCREATE(CFolioDoc)
@@ -93,12 +94,15 @@ private:
 };
 
 // The bytes of a kHintBytesChanged: from nPosition, nCount of them (to the end when the size
-// changed, bSizeChanged).
+// changed, bSizeChanged); for an edit, its undo or its redo, the bytes it replaced, in order,
+// for what marks places in the document to follow.
 class CFolioChange : public CObject {
 public:
-    CFolioChange(ULONGLONG nPosition, ULONGLONG nCount, bool bSizeChanged)
-        : m_nPosition(nPosition), m_nCount(nCount), m_bSizeChanged(bSizeChanged) {}
+    CFolioChange(ULONGLONG nPosition, ULONGLONG nCount, bool bSizeChanged,
+                 std::vector<qcore::Replacement> replacements = {})
+        : m_nPosition(nPosition), m_nCount(nCount), m_bSizeChanged(bSizeChanged), m_replacements(std::move(replacements)) {}
     ULONGLONG m_nPosition;
     ULONGLONG m_nCount;
     bool m_bSizeChanged;
+    std::vector<qcore::Replacement> m_replacements;
 };

@@ -3,9 +3,11 @@
 // comparing, its panes), with a command table of its own. The view offers each command to its
 // own table, then to its features in turn, then to the document; it passes its grid's notices,
 // its keys and the arrival and changes of bytes to every feature.
+#include "core/EditLayer.h"
 #include "fw/CmdTarget.h"
 
 #include <commctrl.h>
+#include <vector>
 
 class CFolioView;
 
@@ -22,6 +24,8 @@ public:
     // changed their reference): the source is the same object, its bytes or its size are not;
     // the grid has been told.
     virtual void OnBytesChanged() {}
+    // Before OnBytesChanged for an edit, its undo or its redo: the bytes it replaced, in order.
+    virtual void OnBytesReplaced(const std::vector<qcore::Replacement>& /*replacements*/) {}
     // A key pressed while the grid itself has the focus (not its editor), before the grid sees
     // it; a feature that takes it returns true.
     virtual bool OnGridKey(UINT /*nVirtKey*/) { return false; }

@@ -221,6 +221,10 @@ void CFolioView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
         if (pChange->m_bSizeChanged)
             m_pGrid->NotifySourceSizeChanged();
         m_pGrid->NotifySourceChanged(pChange->m_nPosition, pChange->m_nCount);
+        if (!pChange->m_replacements.empty()) {
+            for (const auto& pFeature : m_features)
+                pFeature->OnBytesReplaced(pChange->m_replacements);
+        }
         NotifyBytesChanged();
     }
 }

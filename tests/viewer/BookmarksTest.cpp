@@ -57,6 +57,36 @@ protected:
     }
 };
 
+// Bookmarks follow the bytes they mark through inserts and erasures before them, their undo
+// and their redo; a bookmark whose byte is erased goes, and comes back with the undo only as
+// far as the bytes do (it was dropped); one on bytes written over stays.
+TEST_F(BookmarksTest, TheyFollowEditsTheirUndoAndTheirRedo)
+{
+    std::vector<BYTE> bytes(64);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<BYTE>(i);
+    OpenThroughDialog(WriteFile("folio-bookmarks-edited.bin", bytes));
+    Toggle(10);
+    Toggle(20);
+    ASSERT_EQ(Marked(), (std::vector<LONGLONG>{ 10, 20 }));
+    auto* pDoc = static_cast<CFolioDoc*>(m_pView->GetDocument());
+    const qcore::CaretRecord caret = { 0, 0, 0, 0 };
+    const BYTE inserted[3] = { 0xA1, 0xA2, 0xA3 };
+    ASSERT_TRUE(pDoc->Insert(5, inserted, sizeof(inserted), caret, caret));
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 13, 23 }));
+    ASSERT_TRUE(pDoc->Overwrite(13, inserted, 2, caret, caret));
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 13, 23 }));
+    ASSERT_TRUE(pDoc->Erase(12, 2, caret, caret));  // takes the byte at 13
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 21 }));
+    pDoc->Undo();
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 23 }));
+    pDoc->Undo();
+    pDoc->Undo();
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 20 }));
+    pDoc->Redo();
+    EXPECT_EQ(Marked(), (std::vector<LONGLONG>{ 23 }));
+}
+
 TEST_F(BookmarksTest, SetVisitedInTurnAndRemovedAtTheCaret)
 {
     OpenThroughDialog(WriteFile("folio-marks.bin", std::vector<BYTE>(100, 7)));
