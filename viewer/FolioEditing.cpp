@@ -115,16 +115,19 @@ ULONGLONG CFolioEditing::ValueStart(LONGLONG nIndex) const
     return static_cast<ULONGLONG>(qcore::ValueStart(Grid()->GetGridStyle(), nIndex));
 }
 
-qcore::CaretRecord CFolioEditing::CaretAt(LONGLONG nFirst, LONGLONG nLast) const
+qcore::CaretRecord CFolioEditing::CaretAt(const CQuadrilleCtrl& grid, LONGLONG nFirst, LONGLONG nLast)
 {
-    return { ValueStart(nFirst), ValueStart(nLast), ValueStart(nFirst), 0 };
+    const auto start = [&grid](LONGLONG nIndex) {
+        return static_cast<ULONGLONG>(qcore::ValueStart(grid.GetGridStyle(), nIndex));
+    };
+    return { start(nFirst), start(nLast), start(nFirst), 0 };
 }
 
-qcore::CaretRecord CFolioEditing::CurrentCaret() const
+qcore::CaretRecord CFolioEditing::CurrentCaret(const CQuadrilleCtrl& grid)
 {
     LONGLONG nFirst = 0, nLast = 0;
-    Grid()->GetSelection64(nFirst, nLast);
-    return CaretAt(nFirst, nLast);
+    grid.GetSelection64(nFirst, nLast);
+    return CaretAt(grid, nFirst, nLast);
 }
 
 ULONGLONG CFolioEditing::SelectionStart() const
@@ -220,7 +223,7 @@ void CFolioEditing::StoreTyped(LONGLONG nIndex, UINT nValue, bool bInsert)
         return;
     std::uint8_t bytes[2] = {};
     const int nCount = qcore::ValueBytesOf(nValue, Grid()->GetGridStyle(), bytes);
-    const qcore::CaretRecord caret = CaretAt(nIndex, nIndex);
+    const qcore::CaretRecord caret = CaretAt(*Grid(), nIndex, nIndex);
     if (bInsert)
         Document()->Insert(ValueStart(nIndex), bytes, static_cast<size_t>(nCount), caret, caret);
     else
@@ -229,7 +232,7 @@ void CFolioEditing::StoreTyped(LONGLONG nIndex, UINT nValue, bool bInsert)
 
 void CFolioEditing::EraseBytes(ULONGLONG nPosition, ULONGLONG nCount)
 {
-    const qcore::CaretRecord before = CurrentCaret();
+    const qcore::CaretRecord before = CurrentCaret(*Grid());
     const qcore::CaretRecord after = { nPosition, nPosition, nPosition, 0 };
     if (nCount && Document()->Erase(nPosition, nCount, before, after))
         ShowCaret(after);
@@ -254,7 +257,7 @@ void CFolioEditing::EraseBack()
 void CFolioEditing::PutBytes(const std::vector<std::uint8_t>& bytes)
 {
     CFolioDoc* pDoc = Document();
-    const qcore::CaretRecord before = CurrentCaret();
+    const qcore::CaretRecord before = CurrentCaret(*Grid());
     const ULONGLONG nStart = SelectionStart();
     const ULONGLONG nEnd = nStart + bytes.size();
     const qcore::CaretRecord after = { nEnd, nEnd, nEnd, 0 };

@@ -28,6 +28,11 @@ public:
     bool OnGridKey(UINT nVirtKey) override;
     void OnSourceChanged() override;
 
+    // The grid's values nFirst to nLast, or its caret and selection, in byte positions, as an
+    // edit's record keeps them.
+    static qcore::CaretRecord CaretAt(const CQuadrilleCtrl& grid, LONGLONG nFirst, LONGLONG nLast);
+    static qcore::CaretRecord CurrentCaret(const CQuadrilleCtrl& grid);
+
 protected:
     afx_msg void OnEditUndo();
     afx_msg void OnEditRedo();
@@ -55,8 +60,6 @@ private:
 
     // Byte positions of the grid's caret and selection, and of value nIndex.
     ULONGLONG ValueStart(LONGLONG nIndex) const;
-    qcore::CaretRecord CaretAt(LONGLONG nFirst, LONGLONG nLast) const;
-    qcore::CaretRecord CurrentCaret() const;
     // The selected bytes, within the document: their first position and count.
     ULONGLONG SelectionStart() const;
     ULONGLONG SelectionLength() const;

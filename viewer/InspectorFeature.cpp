@@ -1,5 +1,7 @@
 #include "InspectorFeature.h"
 
+#include "FolioDoc.h"
+#include "FolioEditing.h"
 #include "FolioView.h"
 #include "ReadingSettings.h"
 #include "Resource.h"
@@ -51,6 +53,7 @@ bool CInspectorFeature::CreatePane()
     // Wide enough for every value beside its name; on a side the height is the frame's.
     const CSize sizeIdeal = m_wndInspector.GetIdealSize();
     m_pane.SetPaneSize(CSize(sizeIdeal.cx + 2 * ::GetSystemMetrics(SM_CXEDGE) + 4, sizeIdeal.cy));
+    m_wndInspector.SetWriter([this](const std::vector<std::uint8_t>& bytes) { return Write(bytes); });
     m_wndInspector.SetBigEndian(CReadingSettings::LoadBigEndian());
     m_bBigEndian = m_wndInspector.IsBigEndian();
     m_shown = Shown();
@@ -100,4 +103,23 @@ void CInspectorFeature::Refresh()
         return;
     m_shown = now;
     m_wndInspector.ShowValues(now.bytes, now.nAvailable, pGrid->GetCharSetTable());
+}
+
+std::string CInspectorFeature::Write(const std::vector<std::uint8_t>& bytes)
+{
+    auto* pDoc = dynamic_cast<CFolioDoc*>(m_view.GetDocument());
+    const CQuadrilleCtrl* pGrid = m_view.GetGrid();
+    if (!pDoc || !pGrid)
+        return "There are no bytes to write to.";
+    if (pDoc->IsReadOnly())
+        return pDoc->GetReadOnlyReason().str();
+    // The value goes where the pane read it: the caret's first byte.
+    const std::uint64_t nPosition = m_shown.nPosition, nSize = pDoc->GetSource().GetSize();
+    if (nPosition > nSize || bytes.size() > nSize - nPosition)
+        return "The value runs past the end of the data.";
+    const qcore::CaretRecord caret = CFolioEditing::CurrentCaret(*pGrid);
+    if (!pDoc->Overwrite(nPosition, bytes.data(), bytes.size(), caret, caret))
+        return "The value could not be written.";
+    Refresh();
+    return std::string();
 }

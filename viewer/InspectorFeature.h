@@ -2,7 +2,8 @@
 // The data inspector in a docking pane beside the grid (View > Data Inspector): the bytes at
 // the caret as every type the inspector knows, in the grid's character set and the byte order
 // the pane's switch chooses, which Folio keeps. It follows the caret and the bytes as the
-// message loop goes idle.
+// message loop goes idle. A value typed into it overwrites the bytes at the caret, undone as
+// any edit is.
 #include "FolioFeature.h"
 #include "InspectorWnd.h"
 
@@ -10,6 +11,8 @@
 #include "fw/PaneBar.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CInspectorFeature : public CFolioFeature {
 public:
@@ -38,6 +41,9 @@ private:
     bool CreatePane();
     // Shows the values at the caret when they differ from those shown.
     void Refresh();
+    // Writes a value typed into the pane over the bytes at the caret, as one edit: empty when
+    // written, else why not.
+    std::string Write(const std::vector<std::uint8_t>& bytes);
 
     CPaneBar m_pane;
     CInspectorWnd m_wndInspector;

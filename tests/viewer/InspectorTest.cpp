@@ -12,6 +12,14 @@ namespace {
 
 using testing_support::Pump;
 
+// Types text into the box and presses Enter, as the user would.
+void EnterInBox(HWND hBox, const wchar_t* pszText)
+{
+    ::SetFocus(hBox);
+    ::SetWindowTextW(hBox, pszText);
+    testing_support::PostAndPump(hBox, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 class InspectorTest : public FolioTest {
 protected:
     // The pane's window once View > Data Inspector has shown it, values up to date.
@@ -64,12 +72,42 @@ TEST_F(InspectorTest, ThePaneShowsTheValuesAtTheCaretInEitherOrder)
     Command(ID_CHARSET_FIRST + QCCS_OEM_437);
     EXPECT_EQ(Value(QIT_CHARACTER), "☺ U+263A");
 
-    // The boxes stay read-only while Folio writes no bytes.
-    EXPECT_TRUE(::GetWindowLongA(Inspector()->GetValueBox(QIT_UINT8), GWL_STYLE) & ES_READONLY);
-
     Command(ID_VIEW_INSPECTOR);
     EXPECT_FALSE(Inspector()->IsWindowVisible());
     EXPECT_EQ(MenuState(ID_VIEW_INSPECTOR), 0u);
+}
+
+// A value typed into the pane overwrites the bytes at the caret as one edit, in the order the
+// switch shows; one that runs past the end of the data, or any while the document is
+// read-only, is refused with the reason and writes nothing.
+TEST_F(InspectorTest, AValueTypedIntoThePaneOverwritesTheBytesAtTheCaretAsOneEdit)
+{
+    const std::vector<BYTE> original = { 0x11, 0x22, 0x33, 0x44, 0x55 };
+    const CString strPath = WriteFile("folio-inspect-write.bin", original);
+    OpenThroughDialog(strPath);
+    Command(ID_VIEW_INSPECTOR);
+    m_pGrid->SetSelection64(1, -1, TRUE);
+    ASSERT_EQ(Value(QIT_UINT8), "34");
+    EnterInBox(Inspector()->GetValueBox(QIT_UINT16), L"0x0201");
+    EXPECT_EQ(Inspector()->GetMessageText(), "");
+    EXPECT_EQ(Shown(), (std::vector<BYTE>{ 0x11, 0x01, 0x02, 0x44, 0x55 }));
+    EXPECT_EQ(Value(QIT_UINT16), "513");
+    EXPECT_EQ(ReadFile(strPath), original);  // an edit like any other, saved with Save
+    ClickOrder(IDC_INSPECT_BIG_ENDIAN);
+    EnterInBox(Inspector()->GetValueBox(QIT_UINT16), L"0x0A0B");
+    EXPECT_EQ(Shown(), (std::vector<BYTE>{ 0x11, 0x0A, 0x0B, 0x44, 0x55 }));
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Shown(), original);
+
+    m_pGrid->SetSelection64(3, -1, TRUE);
+    EnterInBox(Inspector()->GetValueBox(QIT_UINT32), L"7");
+    EXPECT_EQ(Inspector()->GetMessageText(), "The value runs past the end of the data.");
+    EXPECT_EQ(Shown(), original);
+    Command(ID_FILE_READ_ONLY);
+    EnterInBox(Inspector()->GetValueBox(QIT_UINT8), L"7");
+    EXPECT_EQ(Inspector()->GetMessageText(), "Read only: File > Read Only is checked.");
+    EXPECT_EQ(Shown(), original);
 }
 
 TEST_F(InspectorTest, TheByteOrderIsKeptAcrossRuns)
@@ -104,14 +142,7 @@ protected:
     }
     void TearDown() override { m_frame.DestroyWindow(); }
 
-    // Types text into box nType and presses Enter, as the user would.
-    void Enter(int nType, const wchar_t* pszText)
-    {
-        HWND hBox = m_wnd.GetValueBox(nType);
-        ::SetFocus(hBox);
-        ::SetWindowTextW(hBox, pszText);
-        testing_support::PostAndPump(hBox, WM_KEYDOWN, VK_RETURN, 0);
-    }
+    void Enter(int nType, const wchar_t* pszText) { EnterInBox(m_wnd.GetValueBox(nType), pszText); }
 
     testing_support::CTestFrame m_frame;
     CInspectorWnd m_wnd;
