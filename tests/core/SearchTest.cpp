@@ -293,6 +293,41 @@ TEST(SearchSource, SixteenGibibytesOfZeros)
     EXPECT_TRUE(wrappedBack.bWrapped);
 }
 
+// The positions where every byte lies in its position's set, tried one by one.
+std::vector<std::size_t> EveryMatch(const SearchPattern& pattern, const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i + pattern.GetLength() <= bytes.size(); ++i) {
+        std::size_t k = 0;
+        while (k < pattern.GetLength() && pattern.GetSet(k).Has(bytes[i + k]))
+            ++k;
+        if (k == pattern.GetLength())
+            matches.push_back(i);
+    }
+    return matches;
+}
+
+// Both finders of a pattern: the pair filter where it serves, and Horspool's search always.
+struct Finders {
+    explicit Finders(const SearchPattern& pattern) : m_pattern(pattern), m_finder(pattern), m_horspool(pattern) {}
+
+    // Each finds the first and the last of the matches that trying every position finds.
+    void ExpectAgree(const std::vector<std::uint8_t>& bytes, const std::string& strCase) const
+    {
+        const std::vector<std::size_t> matches = EveryMatch(m_pattern, bytes);
+        const std::size_t nFirst = matches.empty() ? PatternFinder::npos : matches.front();
+        const std::size_t nLast = matches.empty() ? PatternFinder::npos : matches.back();
+        EXPECT_EQ(m_finder.FindFirst(bytes.data(), bytes.size()), nFirst) << strCase;
+        EXPECT_EQ(m_finder.FindLast(bytes.data(), bytes.size()), nLast) << strCase;
+        EXPECT_EQ(m_horspool.FindFirst(bytes.data(), bytes.size()), nFirst) << strCase;
+        EXPECT_EQ(m_horspool.FindLast(bytes.data(), bytes.size()), nLast) << strCase;
+    }
+
+    const SearchPattern& m_pattern;
+    const PatternFinder m_finder;
+    const HorspoolFinder m_horspool;
+};
+
 // Horspool on byte sets against trying every position, over a small alphabet that makes
 // partial matches common, with exact bytes, wildcards, letter pairs and half-known bytes.
 TEST(PatternFinder, AgreesWithTryingEveryPosition)
@@ -316,16 +351,148 @@ TEST(PatternFinder, AgreesWithTryingEveryPosition)
         std::vector<std::uint8_t> bytes(next(40));
         for (std::uint8_t& b : bytes)
             b = static_cast<std::uint8_t>(next(4) | (next(4) == 0 ? 0x10 : 0));
-        std::size_t nFirst = PatternFinder::npos, nLast = PatternFinder::npos;
-        for (std::size_t i = 0; i + sets.size() <= bytes.size(); ++i) {
-            if (pattern.MatchesAt(bytes.data() + i)) {
-                nFirst = std::min(nFirst, i);
-                nLast = i;
+        Finders(pattern).ExpectAgree(bytes, pattern.ToHex());
+    }
+}
+
+// Matches of a pattern that take each byte of each position's set in turn.
+class CMatches {
+public:
+    explicit CMatches(const SearchPattern& pattern) : m_members(pattern.GetLength())
+    {
+        for (std::size_t k = 0; k < pattern.GetLength(); ++k) {
+            for (int b = 0; b < 256; ++b) {
+                if (pattern.GetSet(k).Has(static_cast<std::uint8_t>(b)))
+                    m_members[k].push_back(static_cast<std::uint8_t>(b));
             }
         }
-        const PatternFinder finder(pattern);
-        EXPECT_EQ(finder.FindFirst(bytes.data(), bytes.size()), nFirst) << pattern.ToHex();
-        EXPECT_EQ(finder.FindLast(bytes.data(), bytes.size()), nLast) << pattern.ToHex();
+    }
+    // The nPick-th match: position k takes its set's byte nPick + k, counting round.
+    std::vector<std::uint8_t> Match(std::size_t nPick) const
+    {
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t k = 0; k < m_members.size(); ++k)
+            bytes.push_back(m_members[k][(nPick + k) % m_members[k].size()]);
+        return bytes;
+    }
+
+private:
+    std::vector<std::vector<std::uint8_t>> m_members;
+};
+
+// Sets made by a rule for each position up to a length.
+SearchPattern Made(std::size_t nLength, ByteSet (*pfnSet)(std::size_t))
+{
+    std::vector<ByteSet> sets;
+    for (std::size_t k = 0; k < nLength; ++k)
+        sets.push_back(pfnSet(k));
+    return SearchPattern(sets);
+}
+
+// Every kind of pattern Find makes, at lengths around the scan's blocks of 16 starts, over the
+// placements a vector scan can get wrong: each alignment of a match to the blocks, the first
+// and last byte, overlapping matches, near misses that differ from a match in one position
+// (so that whichever two positions a filter tests, some near misses pass them), and chunks
+// that cut matches.
+TEST(PatternFinder, EveryKindOfPatternAgreesWithTryingEveryPosition)
+{
+    const CAsciiCase ascii;
+    const std::string strLetters = "The Quick Brown Fox Jumps Over The Lazy Dog, Sphinx Of Black Quartz, Judge My Vow! ";
+    auto text = [&](std::size_t nLength) {
+        std::vector<std::uint8_t> bytes;
+        while (bytes.size() < nLength)
+            bytes.push_back(static_cast<std::uint8_t>(strLetters[bytes.size() % strLetters.size()]));
+        return bytes;
+    };
+    auto utf16 = [&](std::size_t nLength, bool bBigEndian) {
+        const std::vector<std::uint8_t> chars = text(nLength / 2);
+        return PatternFromUtf16(std::string(chars.begin(), chars.end()), bBigEndian, true).pattern;
+    };
+    struct Case {
+        std::string strName;
+        SearchPattern pattern;
+    };
+    std::vector<Case> cases;
+    for (std::size_t nLength : { 1, 2, 3, 16, 17, 255 }) {
+        const std::string strLength = " of " + std::to_string(nLength);
+        cases.push_back({ "bytes" + strLength, Made(nLength, [](std::size_t k) { return ByteSet::Of(static_cast<std::uint8_t>(0x80 + k * 37 % 128)); }) });
+        cases.push_back({ "case-blind text" + strLength, PatternFromBytes(text(nLength), &ascii.m_table).pattern });
+        cases.push_back({ "wildcards among bytes" + strLength, Made(nLength, [](std::size_t k) {
+                              return k % 3 == 1 ? ByteSet::Masked(0, 0) : ByteSet::Of(static_cast<std::uint8_t>(0x90 + k % 7));
+                          }) });
+        cases.push_back({ "half-known bytes" + strLength, Made(nLength, [](std::size_t k) {
+                              return ByteSet::Masked(static_cast<std::uint8_t>(0x80 + k % 5 * 0x10 + k % 3), k % 2 ? 0xF0 : 0x0F);
+                          }) });
+        cases.push_back({ "one byte over and over" + strLength, Made(nLength, [](std::size_t) { return ByteSet::Of(0x80); }) });
+        cases.push_back({ "every position a wildcard" + strLength, Made(nLength, [](std::size_t) { return ByteSet::Masked(0, 0); }) });
+        cases.push_back({ "wide sets" + strLength, Made(nLength, [](std::size_t k) {
+                              return ByteSet::Masked(static_cast<std::uint8_t>(0x80 + k % 2 * 0x40), 0xC0);
+                          }) });
+        cases.push_back({ "three bytes a set" + strLength, Made(nLength, [](std::size_t k) {
+                              ByteSet set = ByteSet::Of(static_cast<std::uint8_t>(0xA3 + k % 4));
+                              set.Add(0xC2);
+                              set.Add(0xC3);
+                              return set;
+                          }) });
+        if (nLength % 2 == 0) {
+            cases.push_back({ "UTF-16LE case-blind" + strLength, utf16(nLength, false) });
+            cases.push_back({ "UTF-16BE case-blind" + strLength, utf16(nLength, true) });
+        }
+    }
+    for (const char* pszInteger : { "0x80", "-2", "0x1234", "0x7FFFFFFF", "0x0102030405060708" }) {
+        for (int nBytes : { 1, 2, 4, 8 }) {
+            const PatternBuild integer = PatternFromInteger(pszInteger, nBytes, nBytes == 4);
+            if (integer.strError.empty())
+                cases.push_back({ std::string("integer ") + pszInteger + " of " + std::to_string(nBytes), integer.pattern });
+        }
+    }
+
+    for (const Case& c : cases) {
+        const std::size_t nLength = c.pattern.GetLength();
+        const Finders finders(c.pattern);
+        const CMatches matchOf(c.pattern);
+        // A match at each alignment to the blocks from the start, and one as far from the end.
+        for (std::size_t nAt = 0; nAt < 32; ++nAt) {
+            std::vector<std::uint8_t> bytes = Background(2 * nLength + 64, static_cast<std::uint32_t>(nAt + 1));
+            Place(bytes, nAt, matchOf.Match(nAt));
+            Place(bytes, bytes.size() - nLength - nAt, matchOf.Match(nAt + 1));
+            finders.ExpectAgree(bytes, c.strName + " at " + std::to_string(nAt));
+        }
+        // Matches overlapping each other wherever the pattern allows: one match laid over the
+        // next, a byte on each time.
+        std::vector<std::uint8_t> overlaid = Background(3 * nLength + 40);
+        for (std::size_t nAt = 5; nAt < 5 + nLength + 20; ++nAt)
+            Place(overlaid, nAt, matchOf.Match(0));
+        finders.ExpectAgree(overlaid, c.strName + " overlaid");
+        // A near miss for each position whose set leaves a byte out, background between them.
+        std::vector<std::uint8_t> misses;
+        for (std::size_t k = 0; k < nLength; ++k) {
+            const ByteSet& set = c.pattern.GetSet(k);
+            int nOut = 0;
+            while (nOut < 256 && set.Has(static_cast<std::uint8_t>(nOut)))
+                ++nOut;
+            if (nOut == 256)
+                continue;
+            std::vector<std::uint8_t> miss = matchOf.Match(k);
+            miss[k] = static_cast<std::uint8_t>(nOut);
+            const std::vector<std::uint8_t> gap = Background(k % 19, static_cast<std::uint32_t>(k));
+            misses.insert(misses.end(), miss.begin(), miss.end());
+            misses.insert(misses.end(), gap.begin(), gap.end());
+        }
+        finders.ExpectAgree(misses, c.strName + " near misses");
+        // Through chunks that cut the matches, forward and backward.
+        std::vector<std::uint8_t> bytes = Background(3 * nLength + 100);
+        Place(bytes, nLength + 13, matchOf.Match(2));
+        const std::vector<std::size_t> matches = EveryMatch(c.pattern, bytes);
+        CVectorSource source(bytes);
+        for (std::size_t nChunk : { std::size_t(1), std::size_t(37), std::size_t(64) }) {
+            const SearchResult forward = SearchSource(source, c.pattern, 0, Options(false, false, nChunk), nullptr);
+            const SearchResult backward = SearchSource(source, c.pattern, bytes.size(), Options(true, false, nChunk), nullptr);
+            ASSERT_EQ(forward.nOutcome, SearchOutcome::Found) << c.strName << " " << nChunk;
+            ASSERT_EQ(backward.nOutcome, SearchOutcome::Found) << c.strName << " " << nChunk;
+            EXPECT_EQ(forward.nPosition, matches.front()) << c.strName << " " << nChunk;
+            EXPECT_EQ(backward.nPosition, matches.back()) << c.strName << " " << nChunk;
+        }
     }
 }
 
