@@ -123,26 +123,43 @@ QCORE_VECTOR_CODE inline __m128i Passes(const std::uint8_t* pBytes, const LaneVe
                         _mm_cmpeq_epi8(_mm_and_si128(mBytes, test.amMask[1]), test.amValue[1]));
 }
 
-// The whole blocks of kLanes starts among nSteps: forward from start 0 up, backward from the
-// last block down, each block's candidates tried in the same order; npos when none matches.
+// The hits of the next of nBlocks blocks of kLanes starts that has any, a bit a start from
+// nStart, the block's first start; 0 when none has. Blocks go up from nStart forward, down
+// backward; nStart and nBlocks are left at the block with the hits, which is counted off.
+// It calls nothing, so that its constants stay in registers.
 template <bool bBackward>
-QCORE_VECTOR_CODE std::size_t ScanBlocks(const SearchPattern& pattern, const std::size_t (&anAt)[2],
-                                         const LaneTest (&aTests)[2], const std::uint8_t* pBytes, std::size_t nSteps)
+QCORE_VECTOR_CODE __attribute__((noinline)) unsigned NextHits(const std::uint8_t* pA, const std::uint8_t* pB,
+                                                               const LaneTest (&aTests)[2], std::size_t& nStart,
+                                                               std::size_t& nBlocks)
 {
     const LaneVectors first = Broadcast(aTests[0]);
     const LaneVectors second = Broadcast(aTests[1]);
-    const std::size_t nBlocks = nSteps / kLanes;
-    for (std::size_t i = 0; i < nBlocks; ++i) {
-        const std::size_t nStart = bBackward ? nSteps - kLanes * (i + 1) : kLanes * i;
-        const std::uint8_t* const pStart = pBytes + nStart;
-        auto nHits = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(Passes(pStart + anAt[0], first), Passes(pStart + anAt[1], second))));
-        while (nHits != 0) {
+    for (; nBlocks != 0; nStart = bBackward ? nStart - kLanes : nStart + kLanes) {
+        --nBlocks;
+        const auto nHits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(Passes(pA + nStart, first), Passes(pB + nStart, second))));
+        if (nHits != 0)
+            return nHits;
+    }
+    return 0;
+}
+
+// The whole blocks of kLanes starts among nSteps: forward from start 0 up, backward from the
+// last block down, each block's candidates tried in the same order; npos when none matches.
+template <bool bBackward>
+std::size_t ScanBlocks(const SearchPattern& pattern, const std::size_t (&anAt)[2], const LaneTest (&aTests)[2],
+                       const std::uint8_t* pBytes, std::size_t nSteps)
+{
+    std::size_t nBlocks = nSteps / kLanes;
+    std::size_t nStart = bBackward ? nSteps - kLanes : 0;
+    while (unsigned nHits = NextHits<bBackward>(pBytes + anAt[0], pBytes + anAt[1], aTests, nStart, nBlocks)) {
+        do {
             const int k = bBackward ? 31 - __builtin_clz(nHits) : __builtin_ctz(nHits);
-            if (pattern.MatchesAt(pStart + k))
+            if (pattern.MatchesAt(pBytes + nStart + k))
                 return nStart + static_cast<std::size_t>(k);
             nHits &= ~(1u << k);
-        }
+        } while (nHits != 0);
+        nStart = bBackward ? nStart - kLanes : nStart + kLanes;
     }
     return PairFilter::npos;
 }
