@@ -3,8 +3,8 @@
 #include "ChunkReader.h"
 
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace qcore {
@@ -16,20 +16,23 @@ struct StartRange {
     std::uint64_t nEnd;
 };
 
-// One search over one or two ranges: the buffer (a chunk, no more than the search reads, and
-// the bytes kept from the chunk before), the progress told to the caller.
+// Reading ahead, the chunks started while one is scanned: enough that the next read starts as
+// soon as one is done, however late the scan hears of it.
+constexpr std::size_t kReadsAhead = 4;
+
+// One search over one or two ranges: the buffers (each a chunk, no more than the search reads,
+// and the bytes kept from the chunk before), the progress told to the caller.
 class RangeScan {
 public:
     RangeScan(IQuadrilleSource& source, const SearchPattern& pattern, std::size_t nChunk, ITaskProgress* pProgress,
               std::uint64_t nTotal, bool bReadAhead)
         : m_source(source), m_finder(pattern), m_nLength(pattern.GetLength()),
           m_nChunk(std::max(static_cast<std::size_t>(std::min<std::uint64_t>(nChunk, nTotal)), m_nLength)),
-          m_buffer(m_nChunk + m_nLength - 1), m_pProgress(pProgress), m_nTotal(nTotal)
+          m_pProgress(pProgress), m_nTotal(nTotal),
+          m_buffers(bReadAhead ? 1 + kReadsAhead : 1, std::vector<std::uint8_t>(m_nChunk + m_nLength - 1))
     {
-        if (bReadAhead) {
+        if (bReadAhead)
             m_pReader = std::make_unique<ChunkReader>(source);
-            m_next.resize(m_buffer.size());
-        }
     }
 
     SearchResult Forward(StartRange range);
@@ -46,48 +49,55 @@ private:
         m_nDone += nRead;
         return nRead;
     }
-    // Forward's reads: the chunk started ahead, if any, else one read now.
+    // Forward's reads: the oldest chunk started ahead, if any, else one read now.
     std::size_t ReadForward(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount);
-    // Starts reading the chunk after the one just read, into the spare buffer past the bytes kept.
-    void ReadAhead(std::uint64_t nPosition, std::size_t nCount);
+    // Starts reading the chunks after those started, from nPosition on when none is, up to nEnd,
+    // each into the next buffer free, past the bytes kept.
+    void ReadAhead(std::uint64_t nPosition, std::uint64_t nEnd);
     bool Continue() { return !m_pProgress || m_pProgress->Continue(m_nDone, m_nTotal); }
 
     IQuadrilleSource& m_source;
     PatternFinder m_finder;
     std::size_t m_nLength;
     std::size_t m_nChunk;
-    std::vector<std::uint8_t> m_buffer;
     ITaskProgress* m_pProgress;
     std::uint64_t m_nTotal;
     std::uint64_t m_nDone = 0;
-    // Reading ahead: the spare buffer the next chunk comes into (it outlives the reader, which
-    // may still be reading into it when the search ends), and where that chunk starts.
-    std::vector<std::uint8_t> m_next;
+    // The buffers the chunks come into in turn, one without reading ahead (they outlive the
+    // reader, which may still be reading into one when the search ends); the one scanned; and
+    // the reads started, into the buffers after it in turn, and where the last of them ends.
+    std::vector<std::vector<std::uint8_t>> m_buffers;
+    std::size_t m_nScanned = 0;
+    std::size_t m_nAhead = 0;
+    std::uint64_t m_nAheadEnd = 0;
     std::unique_ptr<ChunkReader> m_pReader;
-    bool m_bAhead = false;
-    std::uint64_t m_nAheadAt = 0;
-    std::size_t m_nAheadCount = 0;
 };
 
 std::size_t RangeScan::ReadForward(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount)
 {
-    if (!m_bAhead)
+    if (m_nAhead == 0)
         return Read(nPosition, pBuffer, nCount);
-    // The chunk read ahead is the one wanted: Forward asks for the chunks in order.
+    // The oldest chunk started ahead is the one wanted: the chunks started follow on from the
+    // end of a whole read, and Forward goes on only after whole reads.
+    --m_nAhead;
     const std::size_t nRead = m_pReader->Wait();
-    m_bAhead = false;
     m_nDone += nRead;
-    return m_nAheadAt == nPosition && m_nAheadCount == nCount ? nRead : Read(nPosition, pBuffer, nCount);
+    return nRead;
 }
 
-void RangeScan::ReadAhead(std::uint64_t nPosition, std::size_t nCount)
+void RangeScan::ReadAhead(std::uint64_t nPosition, std::uint64_t nEnd)
 {
-    if (!m_pReader || nCount == 0)
+    if (!m_pReader)
         return;
-    m_nAheadAt = nPosition;
-    m_nAheadCount = nCount;
-    m_bAhead = true;
-    m_pReader->Start(nPosition, m_next.data() + (m_nLength - 1), nCount);
+    if (m_nAhead == 0)
+        m_nAheadEnd = nPosition;
+    while (m_nAhead < kReadsAhead && m_nAheadEnd < nEnd) {
+        const auto nCount = static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, nEnd - m_nAheadEnd));
+        std::vector<std::uint8_t>& buffer = m_buffers[(m_nScanned + 1 + m_nAhead) % m_buffers.size()];
+        m_pReader->Start(m_nAheadEnd, buffer.data() + (m_nLength - 1), nCount);
+        m_nAheadEnd += nCount;
+        ++m_nAhead;
+    }
 }
 
 // Chunks from the range's start on; the last nLength-1 bytes of each stay for the next.
@@ -98,15 +108,15 @@ SearchResult RangeScan::Forward(StartRange range)
     std::uint64_t nHeldAt = range.nFirst;
     std::uint64_t nNext = range.nFirst;
     std::size_t nHeld = 0;
-    // Reading ahead, the chunks alternate between the two buffers; the first is read now.
-    std::uint8_t* pBuffer = m_buffer.data();
+    // Reading ahead, the first chunk is read now and the next ones come into the buffers after.
+    std::uint8_t* pBuffer = m_buffers[m_nScanned].data();
     for (;;) {
         const auto nWant = static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, nEnd - nNext));
         const std::size_t nRead = ReadForward(nNext, pBuffer + nHeld, nWant);
         nHeld += nRead;
         nNext += nRead;
         if (nRead == nWant)
-            ReadAhead(nNext, static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, nEnd - nNext)));
+            ReadAhead(nNext, nEnd);
         // Every byte before a failed read was read, so a match among them is still the first.
         const std::size_t nAt = m_finder.FindFirst(pBuffer, nHeld);
         if (nAt != PatternFinder::npos)
@@ -117,12 +127,10 @@ SearchResult RangeScan::Forward(StartRange range)
             return Outcome(SearchOutcome::NotFound);
         if (!Continue())
             return Outcome(SearchOutcome::Cancelled);
-        std::uint8_t* const pNext = m_pReader ? m_next.data() : pBuffer;
+        m_nScanned = (m_nScanned + 1) % m_buffers.size();
+        std::uint8_t* const pNext = m_buffers[m_nScanned].data();
         std::memmove(pNext, pBuffer + nHeld - nKeep, nKeep);
-        if (m_pReader) {
-            m_next.swap(m_buffer);
-            pBuffer = m_buffer.data();
-        }
+        pBuffer = pNext;
         nHeldAt += nHeld - nKeep;
         nHeld = nKeep;
     }
@@ -131,7 +139,7 @@ SearchResult RangeScan::Forward(StartRange range)
 // Chunks from the range's end down; the first nLength-1 bytes of each stay after the next.
 SearchResult RangeScan::Backward(StartRange range)
 {
-    std::uint8_t* const pBuffer = m_buffer.data();
+    std::uint8_t* const pBuffer = m_buffers[m_nScanned].data();
     const std::size_t nKeep = m_nLength - 1;
     std::uint64_t nHeldAt = range.nEnd - 1 + m_nLength;
     std::size_t nHeld = 0;

@@ -9,6 +9,7 @@ namespace {
 
 using namespace qcore;
 using core_tests::CAsciiCase;
+using core_tests::CLoggingSource;
 using core_tests::CSyntheticSource;
 using core_tests::CVectorSource;
 
@@ -71,10 +72,11 @@ private:
 
 TEST_P(SearchReading, FindsEveryPlaceAcrossChunkBoundaries)
 {
-    // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary.
+    // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary;
+    // the 60 bytes take from one chunk to a dozen, fewer and more than are read ahead.
     const std::vector<std::uint8_t> what = { 0x80, 0x81, 0x82, 0x83, 0x84 };
     const SearchPattern pattern = Hex("80 81 82 83 84");
-    for (std::size_t nChunk : { std::size_t(5), std::size_t(7), std::size_t(64), kSearchChunk }) {
+    for (std::size_t nChunk : { 5, 7, 12, 15, 20, 30, 59, 64 }) {
         for (std::size_t nAt = 0; nAt + what.size() <= 60; ++nAt) {
             std::vector<std::uint8_t> bytes = Background(60);
             Place(bytes, nAt, what);
@@ -177,15 +179,19 @@ TEST(SearchSource, PatternsDirectionsAndWrapping)
         { "an empty source", {}, Hex("80"), 0, false, true, none, 0, false },
     };
     for (const Case& c : cases) {
-        // Chunks shorter than the pattern, a few bytes and the usual size.
+        // Chunks shorter than the pattern, a few bytes and the usual size, read ahead or not.
         for (std::size_t nChunk : { std::size_t(1), std::size_t(3), std::size_t(16), kSearchChunk }) {
-            CVectorSource source(c.bytes);
-            const SearchResult result = SearchSource(source, c.pattern, c.nFrom, Options(c.bBackward, c.bWrap, nChunk), nullptr);
-            EXPECT_EQ(result.nOutcome, c.nOutcome) << c.pszName << " " << nChunk;
-            EXPECT_EQ(result.bWrapped, c.bWrapped) << c.pszName << " " << nChunk;
-            if (c.nOutcome == found) {
-                EXPECT_EQ(result.nPosition, c.nPosition) << c.pszName << " " << nChunk;
-                EXPECT_EQ(result.nLength, c.pattern.GetLength()) << c.pszName;
+            for (bool bReadAhead : { false, true }) {
+                CVectorSource source(c.bytes);
+                const SearchResult result =
+                    SearchSource(source, c.pattern, c.nFrom, Options(c.bBackward, c.bWrap, nChunk, bReadAhead), nullptr);
+                const std::string strCase = std::string(c.pszName) + " " + std::to_string(nChunk) + (bReadAhead ? " ahead" : "");
+                EXPECT_EQ(result.nOutcome, c.nOutcome) << strCase;
+                EXPECT_EQ(result.bWrapped, c.bWrapped) << strCase;
+                if (c.nOutcome == found) {
+                    EXPECT_EQ(result.nPosition, c.nPosition) << strCase;
+                    EXPECT_EQ(result.nLength, c.pattern.GetLength()) << strCase;
+                }
             }
         }
     }
@@ -259,6 +265,58 @@ TEST_P(SearchReading, ProgressEveryChunkAndCancel)
     const SearchResult late = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16, GetParam()), &cancelAfterWrap);
     EXPECT_EQ(late.nOutcome, SearchOutcome::Cancelled);
     EXPECT_TRUE(late.bWrapped);
+}
+
+// Reading ahead, the chunks are read one at a time in the file's order, each byte once (the
+// bytes kept from one chunk for the next are not read again), however many chunks the range
+// takes; a match found early leaves the rest of the file unread but for a few chunks ahead.
+TEST(SearchSource, ReadingAheadReadsEachByteOnceInOrder)
+{
+    struct Case {
+        const char* pszName;
+        std::uint64_t nSize;
+        std::uint64_t nMatchAt;  // none past the size
+        std::uint64_t nFrom;
+        bool bWrap;
+        // The spans of bytes read in turn: the range after nFrom, then the one before it.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    };
+    const std::uint64_t none = ~std::uint64_t(0);
+    const Case cases[] = {
+        { "one chunk", 10, none, 0, false, { { 0, 10 } } },
+        { "fewer chunks than read ahead", 40, none, 0, false, { { 0, 40 } } },
+        { "exactly the chunks read ahead and one", 80, none, 0, false, { { 0, 80 } } },
+        { "many chunks", 1000, none, 0, false, { { 0, 1000 } } },
+        { "a chunk and a byte", 17, none, 0, false, { { 0, 17 } } },
+        { "from the middle, wrapping", 1000, none, 500, true, { { 500, 1000 }, { 0, 501 } } },
+        { "a match in the last byte", 1000, 998, 0, false, { { 0, 1000 } } },
+    };
+    for (const Case& c : cases) {
+        CLoggingSource source(c.nSize);
+        if (c.nMatchAt < c.nSize)
+            source.Place(c.nMatchAt, { 0x80, 0x81 });
+        const SearchResult result = SearchSource(source, Hex("80 81"), c.nFrom, Options(false, c.bWrap, 16, true), nullptr);
+        EXPECT_EQ(result.nOutcome, c.nMatchAt < c.nSize ? SearchOutcome::Found : SearchOutcome::NotFound) << c.pszName;
+        EXPECT_EQ(source.Overlapping(), 0) << c.pszName;
+        const std::vector<CLoggingSource::Range> reads = source.Reads();
+        std::size_t nRead = 0;
+        for (const auto& [nFirst, nEnd] : c.spans) {
+            for (std::uint64_t nAt = nFirst; nAt < nEnd; nAt += reads[nRead++].nCount) {
+                ASSERT_LT(nRead, reads.size()) << c.pszName << " ends before " << nAt;
+                ASSERT_EQ(reads[nRead].nPosition, nAt) << c.pszName << " read " << nRead;
+                ASSERT_LE(reads[nRead].nCount, 16u) << c.pszName << " read " << nRead;
+                ASSERT_LE(nAt + reads[nRead].nCount, nEnd) << c.pszName << " read " << nRead;
+            }
+        }
+        EXPECT_EQ(nRead, reads.size()) << c.pszName << ": more reads than the spans";
+    }
+
+    CLoggingSource large(std::uint64_t(1) << 30);
+    large.Place(100, { 0x80, 0x81 });
+    const SearchResult early = SearchSource(large, Hex("80 81"), 0, Options(false, false, 16, true), nullptr);
+    EXPECT_EQ(early.nOutcome, SearchOutcome::Found);
+    EXPECT_EQ(early.nPosition, 100u);
+    EXPECT_LT(large.BytesRead(), 1024u);
 }
 
 TEST(SearchSource, SixteenGibibytesOfZeros)
@@ -352,6 +410,59 @@ TEST(PatternFinder, AgreesWithTryingEveryPosition)
         for (std::uint8_t& b : bytes)
             b = static_cast<std::uint8_t>(next(4) | (next(4) == 0 ? 0x10 : 0));
         Finders(pattern).ExpectAgree(bytes, pattern.ToHex());
+    }
+}
+
+// The pair filter takes the patterns with a position it can test in two masked compares of at
+// most 16 bytes; the rest fall back to Horspool's search, and the finder agrees either way.
+TEST(PairFilter, TakesThePatternsItCanTest)
+{
+    const CAsciiCase ascii;
+    auto set = [](std::initializer_list<std::uint8_t> bytes) {
+        ByteSet result;
+        for (std::uint8_t b : bytes)
+            result.Add(b);
+        return result;
+    };
+    const ByteSet any = ByteSet::Masked(0, 0);
+    ByteSet seventeen = ByteSet::Masked(0x80, 0xF0);
+    seventeen.Add(0x00);
+    struct Case {
+        const char* pszName;
+        SearchPattern pattern;
+        bool bUsable;
+    };
+    const Case cases[] = {
+        { "exact bytes", Hex("80 81 82"), true },
+        { "one byte", Hex("80"), true },
+        { "case-blind letters", PatternFromBytes(Text("Hi"), &ascii.m_table).pattern, true },
+        { "a known high digit", Hex("8? 9?"), true },
+        { "sixteen bytes in one term", SearchPattern({ ByteSet::Masked(0x80, 0xF0) }), true },
+        { "two terms", SearchPattern({ set({ 0xA3, 0xC2, 0xC3 }) }), true },
+        { "one position it can test among wildcards", SearchPattern({ any, set({ 0x80 }), any }), true },
+        { "three terms", SearchPattern({ set({ 0x01, 0x02, 0x04 }) }), false },
+        { "seventeen bytes", SearchPattern({ seventeen }), false },
+        { "wildcards only", Hex("?? ??"), false },
+        { "wide sets and wildcards", SearchPattern({ ByteSet::Masked(0x80, 0xC0), any, set({ 0x01, 0x02, 0x04 }) }), false },
+        { "empty", SearchPattern(), false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PairFilter(c.pattern).IsUsable(), c.bUsable) << c.pszName;
+        if (c.pattern.GetLength() == 0)
+            continue;
+        // A match of the pattern's least bytes, one position off from it, and one at the end.
+        std::vector<std::uint8_t> match;
+        for (std::size_t k = 0; k < c.pattern.GetLength(); ++k) {
+            int b = 0;
+            while (!c.pattern.GetSet(k).Has(static_cast<std::uint8_t>(b)))
+                ++b;
+            match.push_back(static_cast<std::uint8_t>(b));
+        }
+        std::vector<std::uint8_t> bytes = Background(100);
+        Place(bytes, 17, match);
+        Place(bytes, 18, match);
+        Place(bytes, bytes.size() - match.size(), match);
+        Finders(c.pattern).ExpectAgree(bytes, c.pszName);
     }
 }
 
