@@ -21,7 +21,7 @@ namespace bench {
 
 namespace {
 constexpr int kWarmRuns = 5;
-constexpr int kColdRuns = 3;
+constexpr int kColdRuns = 9;
 constexpr std::size_t kChunk = 1 << 20;
 // Absent from the file below: its bytes run in an order the file's never take.
 const std::uint8_t kAbsent[8] = { 0x00, 0xFF, 0x00, 0xFF, 0x01, 0xFE, 0x01, 0xFE };
@@ -143,19 +143,19 @@ void RunFindBenchmarks(CBenchData& data)
     Report("find_vs_horspool_ratio", warm.first / warm.second, "ratio");
     block = std::vector<std::uint8_t>();
 
-    // From the disk: each run after the file's pages are dropped; the plain read from the
-    // cache beside it shows that they were.
+    // From the disk: each run after the file's pages are dropped, which is not timed; the
+    // plain read from the cache beside it shows that they were.
     std::vector<std::uint8_t> buffer(kChunk);
     const double dReadWarm = MedianSeconds(kColdRuns, [&] { PlainRead(strPath, buffer); });
     const bool bCold = DropFileCache(strPath);
-    const auto cold = PairedMedianSeconds(
-        kColdRuns, [&] { DropFileCache(strPath); FolioFind(pFile, pattern); },
-        [&] { DropFileCache(strPath); PlainRead(strPath, buffer); });
+    auto dropCache = [&] { DropFileCache(strPath); };
+    const std::vector<double> cold = MedianSecondsInTurns(kColdRuns, { { nullptr, [&] { FolioFind(pFile, pattern); }, dropCache },
+                                                                       { nullptr, [&] { PlainRead(strPath, buffer); }, dropCache } });
     Report("find_cold_cache_dropped", bCold ? 1.0 : 0.0, "bool");
-    Report("find_cold_ms", cold.first * 1000.0, "ms");
-    Report("read_cold_ms", cold.second * 1000.0, "ms");
+    Report("find_cold_ms", cold[0] * 1000.0, "ms");
+    Report("read_cold_ms", cold[1] * 1000.0, "ms");
     Report("read_warm_ms", dReadWarm * 1000.0, "ms");
-    Report("find_cold_vs_read_ratio", cold.first / cold.second, "ratio");
+    Report("find_cold_vs_read_ratio", cold[0] / cold[1], "ratio");
     pFile.reset();
     ::DeleteFileA(strPath);
 }
