@@ -7,6 +7,8 @@
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
+#include "core/Unicode.h"
+#include "fw/Dpi.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
@@ -321,7 +323,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines, bool bWheel)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -346,7 +348,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
         m_caret.nTopIndex = nRow * R;
         ScrollView(nOldTop);  // paints what was pending first, the old thumb with it
     }
-    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow));
+    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow), bWheel);
     if (bMoved) {
         if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
             return FALSE;
@@ -373,13 +375,13 @@ BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
     const std::int64_t nRows =
         qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
     if (nRows != 0)
-        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows, true);
     return static_cast<BOOL>(Default());
 }
 
 namespace {
 constexpr UINT_PTR kToolId = 1;
-constexpr int kTipWidth = 400;
+constexpr int kTipWidth = 400;  // at 96 DPI
 }  // namespace
 
 void CQuadrilleCtrl::EnsureTooltip()
@@ -392,7 +394,14 @@ void CQuadrilleCtrl::EnsureTooltip()
     // belong to this control, so it is made the owner again.
     ::SetWindowLongPtrA(m_wndToolTip.m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_hWnd));
     m_wndToolTip.Activate(TRUE);
-    m_wndToolTip.SetMaxTipWidth(kTipWidth);
+    SizeTooltip();
+}
+
+void CQuadrilleCtrl::SizeTooltip()
+{
+    // Its lines wrap at the same length in points at every DPI.
+    if (m_wndToolTip.m_hWnd)
+        m_wndToolTip.SetMaxTipWidth(AfxScaleForDpi(kTipWidth, GetGridDpi()));
 }
 
 void CQuadrilleCtrl::SetTooltipFormat(const CString& strFormat, BOOL bActivate)
@@ -428,6 +437,20 @@ CToolTipCtrl* CQuadrilleCtrl::GetTooltipCtrl()
     return &m_wndToolTip;
 }
 
+namespace {
+// A character in the system's code page, which the tooltip's 8-bit text is shown in (UTF-8
+// under the programs' manifest, a legacy code page for other hosts): '?' where it has none.
+void AppendInCodePage(std::string& str, char32_t ch)
+{
+    std::u16string strUnits;
+    qcore::AppendUtf16(strUnits, ch);
+    char buffer[8];
+    const int nBytes = ::WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWCH>(strUnits.data()),
+                                             static_cast<int>(strUnits.size()), buffer, sizeof(buffer), nullptr, nullptr);
+    str.append(buffer, static_cast<size_t>(std::max(nBytes, 0)));
+}
+}  // namespace
+
 CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
     // The value's four bytes, with the character set's bytes of context around them.
@@ -441,7 +464,7 @@ CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
         span.nCount = static_cast<std::int64_t>(
             m_data.pSource->Read(static_cast<std::uint64_t>(nFrom), bytes, static_cast<size_t>(nTo - nFrom)));
     const qcore::TooltipSource source = { span, m_dwGridStyle, m_look.chSpecial, m_look.nFieldDigits[QCF_ADDRESS],
-                                          &m_charSet, SymbolChar() };
+                                          &m_charSet, SymbolChar(), AppendInCodePage };
     return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 
