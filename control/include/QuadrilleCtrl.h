@@ -467,6 +467,13 @@ protected:
     // The top index that shows value nIndex; true when it had to change.
     bool MoveTopToShow(std::int64_t nIndex);
     void PaintScrollBar(CDC& dc);
+    // The frames drawn over the picture copied to the screen: the one under the pointer and
+    // the focus's.
+    void DrawFrames(CDC& dc, const CRect& rcClient);
+    // Whether the canvas holds the window's picture as the last paints drew it; and rc of it
+    // copied to the screen with the frames over it.
+    bool HoldsPicture() const;
+    void ShowFromCanvas(const CRect& rc);
     // The scroll bar's range and position, redrawn when that changes what it shows; during a
     // burst of wheel notches at most once a frame, and once more when the burst rests.
     void SetThumb(int nMax, int nPos, bool bWheel = false);

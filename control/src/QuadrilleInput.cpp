@@ -48,7 +48,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     // The bar shows the value now current (the one under the pointer, or the caret's), under
     // the frame when that is on one of its items.
     if (m_dwGridStyle & QCS_BAR_MASK)
-        DrawBarValues(&dc, FALSE, -1);
+        DrawBarValues(nullptr, FALSE, -1);
     DrawTrackRect(TRUE, &dc);
 
     // One leave report while the pointer is over this control in an active thread.

@@ -8,6 +8,7 @@
 #include "core/FieldRow.h"
 #include "core/Layout.h"
 #include "core/Navigation.h"
+#include "core/Unicode.h"
 #include "fw/Debug.h"
 
 #include <algorithm>
@@ -27,22 +28,12 @@ std::wstring WideText(const CString& str)
     return std::wstring(str.str().begin(), str.str().end());
 }
 
-void AppendUtf16(std::wstring& str, char32_t ch)
-{
-    if (ch >= 0x10000) {
-        str += static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
-        str += static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
-    } else {
-        str += static_cast<wchar_t>(ch);
-    }
-}
-
 // A character cell's text: the character between two blanks, or three blanks for a byte that
 // continues a character drawn before it.
 std::wstring CharCellText(char32_t ch, char32_t chContinuation)
 {
     std::wstring str = L" ";
-    AppendUtf16(str, ch == chContinuation ? U' ' : ch);
+    qcore::AppendUtf16(str, ch == chContinuation ? U' ' : ch);
     str += L' ';
     return str;
 }
@@ -118,6 +109,11 @@ void CQuadrilleCtrl::OnPaint()
     }
     if (bCanvas)
         m_pCanvas->CopyTo(dc);
+    DrawFrames(dc, rcFocus);
+}
+
+void CQuadrilleCtrl::DrawFrames(CDC& dc, const CRect& rcClient)
+{
     // The frames go over the copy: the canvas keeps only what the rows are, so that a row
     // unchanged since the last paint is copied again as it is.
     DrawTrackRect(TRUE, &dc);
@@ -125,8 +121,27 @@ void CQuadrilleCtrl::OnPaint()
         CDCState state(dc);
         dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
         dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
-        dc.DrawFocusRect(rcFocus);
+        dc.DrawFocusRect(rcClient);
     }
+}
+
+bool CQuadrilleCtrl::HoldsPicture() const
+{
+    if (!m_hWnd)
+        return false;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    return m_pCanvas->Holds(rcClient.Width(), rcClient.Height());
+}
+
+void CQuadrilleCtrl::ShowFromCanvas(const CRect& rc)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CClientDC dc(this);
+    dc.IntersectClipRect(&rc);
+    m_pCanvas->CopyTo(dc);
+    DrawFrames(dc, rcClient);
 }
 
 CRect CQuadrilleCtrl::RowBand(int nFirstRow, int nEndRow) const
@@ -399,11 +414,15 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
     if (m_hover.rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
     if (!bDraw) {
-        // What the frame covered is painted again: in the character field it crosses the
-        // neighbouring characters.
-        if (m_hWnd)
-            InvalidateRect(&m_hover.rcTrack, FALSE);
+        // What the frame covered is shown again (in the character field it crosses the
+        // neighbouring characters): copied from the kept picture, where that has it, without
+        // the cost of a paint at every move of the pointer or notch of the wheel.
+        const CRect rcTrack = m_hover.rcTrack;
         m_hover.rcTrack.SetRectEmpty();
+        if (HoldsPicture())
+            ShowFromCanvas(rcTrack);
+        else if (m_hWnd)
+            InvalidateRect(&rcTrack, FALSE);
         return;
     }
     CGivenOrClientDC given(pDC, this);
@@ -418,11 +437,18 @@ void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, LONGLONG nIndex)
     const bool bBarEditing = GetEditor() && IsBarPart(m_edit.nPart);
     if ((!pDC && !m_hWnd) || (nIndex == -1 && bBarEditing))
         return;
-    CGivenOrClientDC given(pDC, this);
-    CDC& dc = given;
-    CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
-    dc.SelectObject(&m_font);
-    dc.SetBkMode(TRANSPARENT);
-    DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex64() : nIndex, bDisabled, false);
+    // Without a DC of the caller's the values go on the kept picture, and from there to the
+    // screen, so that the picture stays what the screen shows.
+    const bool bOnCanvas = !pDC && HoldsPicture();
+    {
+        CGivenOrClientDC given(bOnCanvas ? &m_pCanvas->DC() : pDC, this);
+        CDC& dc = given;
+        CDCState state(dc);
+        dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
+        dc.SelectObject(&m_font);
+        dc.SetBkMode(TRANSPARENT);
+        DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex64() : nIndex, bDisabled, false);
+    }
+    if (bOnCanvas)
+        ShowFromCanvas(FromCore(m_geometry.rcBar));
 }

@@ -365,6 +365,34 @@ TEST_F(PaintTest, AWheelBurstLeavesTheThumbExactWhenItRests)
     EXPECT_FALSE(m_pCtrl->m_thumb.bLate);
 }
 
+// The pointer going from value to value, across fields, onto a bar item and off the grid
+// shows its frame and the bar's values at once, copied from the kept picture: nothing is left
+// for a paint, and the screen is what a fresh repaint of the same state draws.
+TEST_F(PaintTest, APointerMoveShowsTheFrameAndTheBarWithoutAPaint)
+{
+    static BYTE block[1024];
+    for (int i = 0; i < 1024; ++i)
+        block[i] = static_cast<BYTE>(i * 5);
+    m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_TRACK_MOUSE, FALSE);
+    m_pCtrl->SetData(1024, block, nullptr, FALSE);
+    m_pCtrl->SetFocus();
+    Paint();
+    const CPoint points[] = { CenterOf(0, QCH_HEX), CenterOf(1, QCH_HEX),   CenterOf(17, QCH_ASCII),
+                              CenterOf(17, QCH_BIN), CenterOf(40, QCH_DEC), CenterOf(0, QCH_BAR_HEX),
+                              CPoint(1, 1) };
+    for (const CPoint& pt : points) {
+        CPoint ptScreen = pt;
+        m_pCtrl->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        testing_support::Pump();
+        m_pCtrl->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        EXPECT_FALSE(::GetUpdateRect(m_pCtrl->m_hWnd, nullptr, FALSE)) << pt.x << "," << pt.y;
+        const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
+        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_EQ(DifferingPixels(shown, CPixels::Capture(m_pCtrl->m_hWnd)), 0) << pt.x << "," << pt.y;
+    }
+}
+
 // What is on the screen after any mix of scrolls and changes equals a fresh full repaint of
 // the same state, the scroll bar included.
 TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
