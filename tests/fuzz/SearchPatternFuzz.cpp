@@ -1,9 +1,9 @@
 // Every pattern builder refuses with a reason or gives a pattern that prints back to an
 // equivalent input, and searching a pattern agrees with trying every position.
 //
-// Input: a mode byte (the builder and its options), a search byte (the chunk size, the
-// direction, wrapping), a start byte, then the builder's text up to the first NUL and after it
-// the bytes searched.
+// Input: a mode byte (the builder and its options), a search byte (the chunk size, reading
+// ahead, the direction, wrapping), a start byte, then the builder's text up to the first NUL
+// and after it the bytes searched.
 #include "FuzzInput.h"
 #include "CaseTables.h"
 #include "SyntheticSource.h"
@@ -140,6 +140,7 @@ void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& 
 
     SearchOptions options;
     options.nChunkSize = 1 + (nSearch & 0x1F);
+    options.bReadAhead = nSearch & 0x20;
     options.bBackward = nSearch & 0x40;
     options.bWrap = nSearch & 0x80;
     const std::uint64_t nFrom = nStart % (bytes.size() + 2);
