@@ -49,12 +49,12 @@ std::vector<std::uint8_t> DecodeBase64(const std::string& strText)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3)
-        return 0;
-    const CopyKind nKind = static_cast<CopyKind>(data[0] % 3);
-    const std::size_t nPerRow = data[1];
-    const std::size_t nChunk = 1 + data[2] % 64;
-    const std::vector<std::uint8_t> bytes(data + 3, data + size);
+    qfuzz::CFuzzInput in(data, size);
+    const CopyKind nKind = static_cast<CopyKind>(in.Byte() % 3);
+    const std::size_t nPerRow = in.Byte();
+    const std::size_t nChunk = 1 + in.Byte() % 64;
+    const std::string strBytes = in.Rest();
+    const std::vector<std::uint8_t> bytes(strBytes.begin(), strBytes.end());
 
     CopyWriter writer(nKind, bytes.size(), nPerRow);
     std::string strText;

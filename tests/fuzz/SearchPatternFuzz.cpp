@@ -175,10 +175,9 @@ void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3)
-        return 0;
-    const std::uint8_t nMode = data[0], nSearch = data[1], nStart = data[2];
-    const std::string strRest(reinterpret_cast<const char*>(data + 3), size - 3);
+    qfuzz::CFuzzInput in(data, size);
+    const std::uint8_t nMode = in.Byte(), nSearch = in.Byte(), nStart = in.Byte();
+    const std::string strRest = in.Rest();
     const std::size_t nNul = strRest.find('\0');
     const std::string strText = strRest.substr(0, nNul);
     std::vector<std::uint8_t> haystack;
