@@ -34,6 +34,13 @@ struct GridFormat {
     std::uint8_t digits[QCF_COUNT] = {};  // each field's digit count, by field index
 };
 
+// The rows that nValues values fill at nValuesPerRow (at least 1) a row, the last perhaps in
+// part; no sum that could pass the largest count.
+inline std::int64_t RowCount(std::int64_t nValues, int nValuesPerRow)
+{
+    return nValues / nValuesPerRow + (nValues % nValuesPerRow != 0);
+}
+
 // The row height for a font height: x 1.2, truncated.
 // The largest character width or height, in pixels, that a grid's font may have: larger
 // fonts are refused, and larger metrics are taken as this.

@@ -134,7 +134,7 @@ ScrollLayout LayoutScrollBar(GridGeometry& g, std::int64_t nValueCount, std::int
     if (g.nValuesPerRow <= 0)
         g.nValuesPerRow = 1;
     else
-        s.map = MapScrollRows((nValueCount + g.nValuesPerRow - 1) / g.nValuesPerRow - WholeRows(g));
+        s.map = MapScrollRows(RowCount(nValueCount, g.nValuesPerRow) - WholeRows(g));
     s.nPos = ScrollPositionOf(s.map, nTopIndex / g.nValuesPerRow);
     s.bShow = s.map.nMax > 0;
     const Rect& va = g.rcValueArea;

@@ -12,30 +12,35 @@ CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N)
 {
     if (R <= 0)
         return { false, F };
+    // Forward moves are measured against the values left, never summed: near the largest
+    // count a sum would pass it.
+    const std::int64_t nRowStart = R * (F / R);
+    const std::int64_t nLeft = N - 1 - F;
     std::int64_t b = F;
+    bool bPastEnd = false;
+    const auto forward = [&](std::int64_t nBy) {
+        bPastEnd = nBy > nLeft;
+        b = bPastEnd ? F : F + nBy;
+    };
     switch (nAction) {
     case QEA_FIRST: b = 0; break;
     case QEA_LAST: b = N - 1; break;
-    case QEA_ROW_START: b = R * (F / R); break;
-    case QEA_ROW_END: {
-        const std::int64_t nEnd = R * (F / R + 1) - 1;
-        b = nEnd < N ? nEnd : N - 1;
-        break;
-    }
+    case QEA_ROW_START: b = nRowStart; break;
+    case QEA_ROW_END: b = nRowStart + std::min<std::int64_t>(R - 1, N - 1 - nRowStart); break;
     case QEA_LEFT: b = F - 1; break;
-    case QEA_RIGHT: b = F + 1; break;
+    case QEA_RIGHT: forward(1); break;
     case QEA_UP: b = F - R; break;
-    case QEA_DOWN: b = F + R; break;
+    case QEA_DOWN: forward(R); break;
     case QEA_PAGE_UP: b = F - P >= 0 ? F - P : F % R; break;
-    case QEA_PAGE_DOWN: b = F + P; break;
+    case QEA_PAGE_DOWN: forward(P); break;
     default: break;
     }
-    if (b >= 0 && b < N)
+    if (!bPastEnd && b >= 0 && b < N)
         return { true, b };
-    if (b < 0)
+    if (!bPastEnd && b < 0)
         return { false, 0 };
     // Past the end: stay, and show the last value unless the caret is on the last row already.
-    const bool bLastRow = R * (F / R + 1) >= N;
+    const bool bLastRow = R >= N - nRowStart;
     return { false, bLastRow ? F : N - 1 };
 }
 

@@ -28,8 +28,7 @@ PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh
 
 std::int64_t PageLayout::PageCount() const
 {
-    const std::int64_t nRows = nCount / g.nValuesPerRow + (nCount % g.nValuesPerRow != 0);
-    return nRows / nRowsPerPage + (nRows % nRowsPerPage != 0);
+    return RowCount(RowCount(nCount, g.nValuesPerRow), nRowsPerPage);
 }
 
 std::int64_t PageLayout::PageFirst(std::int64_t nPage) const

@@ -146,6 +146,10 @@ TEST(LayoutScrollBar, RangeFromRowsNeededAndShown)
     f.g.nValuesPerRow = 16;
     f.g.rcValueArea = { 0, 0, 600, 80 };
     EXPECT_EQ(qcore::LayoutScrollBar(f.g, 256, 96, SB).nPos, 6);
+    // The largest count: 2^59 rows of 16, the last part full, four of them shown.
+    const qcore::ScrollLayout largest = qcore::LayoutScrollBar(f.g, INT64_MAX, 0, SB);
+    EXPECT_EQ(largest.map.nMaxRow, (std::int64_t(1) << 59) - 4);
+    EXPECT_EQ(largest.map.nMax, qcore::kMostScrollPositions);
 
     // No row fits: every row counts. No value column: one value per row from now on.
     f.g.rcValueArea = { 0, 0, 600, 10 };
