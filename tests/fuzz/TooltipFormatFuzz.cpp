@@ -4,8 +4,9 @@
 // another one adds four, and a line break starts the count of columns again.
 //
 // Input: flags (1 words, 2 low to high first, 4 an index at an end of the int range, 8 at its
-// top), the symbol for codes below 32, the address digit count (signed), the block's size, the
-// index's byte, where to cut the format, the block's bytes, then the format.
+// top, 16 the block at a 64-bit position), the symbol for codes below 32, the address digit
+// count (signed), the block's size, the index's byte, where to cut the format, with flag 16 the
+// block's position (qword, up to the largest source's end), the block's bytes, then the format.
 #include "FuzzInput.h"
 
 #include "core/GridCodes.h"
@@ -69,16 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const std::size_t nByteCount = in.Byte();
     const int nPick = in.Byte();
     const std::size_t nCutPick = in.Byte();
+    const std::uint64_t nPositionPick = (nFlags & 16) ? in.Qword() : 0;
     const std::string strBytes = in.Text(nByteCount);
     const std::string strFormat = in.Rest();
 
     const std::uint32_t dwStyle = QCS_DEFAULT_STYLE | ((nFlags & 1) ? QCS_WORD_DATA : 0) |
                                   ((nFlags & 2) ? QCS_LOW_TO_HIGH : 0);
-    // Small indices reach a few values before and past the block; the flags reach the ends.
-    const int nIndex = !(nFlags & 4) ? nPick - 4 : (nFlags & 8) ? INT_MAX - nPick : INT_MIN + nPick;
-    const CValueWindow window(strBytes, (dwStyle & QCS_WORD_DATA) ? 2LL * nIndex : nIndex);
-    const qcore::TooltipSource source = { { window.Block(), 0, static_cast<std::int64_t>(strBytes.size()) }, dwStyle,
-                                          chSpecial, nAddressDigits };
+    // Small indices reach a few values before and past the block; the flags reach the ends of
+    // the int range, or put the block anywhere in a source, up to the largest one's end.
+    const int nUnit = qcore::NaturalBytes(dwStyle);
+    const auto nSpanBytes = static_cast<std::int64_t>(strBytes.size());
+    const std::int64_t nBlockIndex = (nFlags & 16) ? std::min<std::int64_t>(nPositionPick & INT64_MAX, INT64_MAX - nSpanBytes) / nUnit : 0;
+    const std::int64_t nIndex = (nFlags & 16) ? nBlockIndex + std::min<std::int64_t>(nPick - 4, (INT64_MAX - 1) / nUnit - nBlockIndex)
+                                : !(nFlags & 4) ? nPick - 4
+                                : (nFlags & 8)  ? INT_MAX - nPick
+                                                : INT_MIN + nPick;
+    const std::int64_t nSpanFirst = qcore::ValueStart(dwStyle, nBlockIndex);
+    const CValueWindow window(strBytes, qcore::ValueStart(dwStyle, nIndex) - nSpanFirst);
+    const qcore::TooltipSource source = { { window.Block(), nSpanFirst, nSpanBytes }, dwStyle, chSpecial, nAddressDigits };
 
     const auto expand = [&](const std::string& str) { return qcore::ExpandTooltip(str, nIndex, source); };
     const std::string strText = expand(strFormat);
