@@ -1,9 +1,11 @@
 #pragma once
-#include <cstddef>
+// The groups of figures; each reports its own, one function a figure (or a set of figures
+// measured together) over windows of its own.
+#include "BenchBlock.h"
 
 namespace bench {
-void RunPaintBenchmarks(size_t nLargeBytes);
-void RunInputBenchmarks(size_t nLargeBytes);
-void RunOpenBenchmarks(size_t nLargeBytes);
-void RunStatisticsBenchmarks(size_t nLargeBytes);
+void RunOpenBenchmarks(CBenchData& data);
+void RunPaintBenchmarks(CBenchData& data);
+void RunInputBenchmarks(CBenchData& data);
+void RunStatisticsBenchmarks(CBenchData& data);
 }  // namespace bench

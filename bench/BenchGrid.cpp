@@ -1,55 +1,70 @@
 #include "BenchGrid.h"
 
-#include <cstdio>
+#include "Measure.h"
+#include "core/Layout.h"
+
+#include <algorithm>
 
 namespace bench {
 
-CBenchHost::CBenchHost()
+int CBenchGrid::WholeRows() const
 {
-    m_frame.CreateEx(0, nullptr, "Quadrille benchmark", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-                     CRect(0, 0, kWidth, kHeight), nullptr, 0);
-    m_grid.Create(CRect(0, 0, kWidth, kHeight), &m_frame, 1);
+    return qcore::WholeRows(m_geometry);
+}
+
+int CBenchGrid::LastTopRow() const
+{
+    const int R = ValuesPerRow();
+    return R > 0 ? std::max(0, (GetValueCount() + R - 1) / R - WholeRows()) : 0;
+}
+
+CRect CBenchGrid::ScrolledRows() const
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const int rh = RowHeight();
+    const int nTop = m_geometry.rcValueArea.top + rh / 4;
+    return CRect(rcClient.left + 1, nTop, rcClient.right - ::GetSystemMetrics(SM_CXVSCROLL),
+                 std::min<int>(nTop + WholeRows() * rh, rcClient.bottom - 1));
+}
+
+std::pair<int, int> CBenchGrid::Thumb() const
+{
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!ScrollBar() || !::GetScrollBarInfo(ScrollBar(), OBJID_CLIENT, &info))
+        return { 0, 0 };
+    return { info.xyThumbTop, info.xyThumbBottom };
+}
+
+void CBenchGrid::CopyFont(CFont& font) const
+{
+    LOGFONTA lf = {};
+    m_font.GetLogFont(&lf);
+    font.CreateFontIndirect(&lf);
+}
+
+CBenchHost::CBenchHost(CScreenPlaces& places, int cx, int cy)
+{
+    m_frame.CreateEx(0, nullptr, "Quadrille benchmark", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, places.Next(cx, cy),
+                     nullptr, 0);
+    m_grid.Create(CRect(0, 0, cx, cy), &m_frame, 1);
     m_grid.SetGridStyle(kStyle, FALSE);
     m_grid.SetSpecialChar('.', FALSE);
     m_grid.EnableNotify(TRUE);
+    FullRepaint(Grid());  // lays the grid out
 }
 
 CBenchHost::~CBenchHost()
 {
     m_grid.SetData(0, nullptr, nullptr, FALSE);
-    Release();
 }
 
-void CBenchHost::Release()
+void CBenchHost::Show(const CBenchBlock& block)
 {
-    if (m_pData)
-        ::VirtualFree(m_pData, 0, MEM_RELEASE);
-    if (m_pReference)
-        ::VirtualFree(m_pReference, 0, MEM_RELEASE);
-    m_pData = m_pReference = nullptr;
-}
-
-bool CBenchHost::Show(size_t nBytes, bool bReference)
-{
-    m_grid.SetData(0, nullptr, nullptr, FALSE);
-    Release();
-    // Whole pages, every one touched, as a host that read a file would have them.
-    m_pData = static_cast<BYTE*>(::VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    if (bReference)
-        m_pReference = static_cast<BYTE*>(::VirtualAlloc(nullptr, nBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-    if (!m_pData || (bReference && !m_pReference)) {
-        std::fprintf(stderr, "cannot allocate a block of %zu bytes\n", nBytes);
-        Release();
-        return false;
-    }
-    for (size_t i = 0; i < nBytes; ++i) {
-        m_pData[i] = static_cast<BYTE>(i * 7);
-        if (m_pReference)
-            m_pReference[i] = i % 3 ? m_pData[i] : static_cast<BYTE>(~m_pData[i]);
-    }
-    m_grid.SetData(static_cast<int>(nBytes), m_pData, m_pReference, TRUE);
-    ::UpdateWindow(m_grid.m_hWnd);
-    return true;
+    m_grid.SetData(static_cast<int>(block.Size()), block.Data(), block.Reference(), TRUE);
+    m_grid.SetTopIndex(0, TRUE);
+    FullRepaint(Grid());
 }
 
 }  // namespace bench

@@ -1,7 +1,10 @@
 #include "Measure.h"
 
+#include "Display.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace bench {
 
@@ -33,23 +36,46 @@ double MedianSeconds(int nRuns, const std::function<void()>& fn)
     return Median(times);
 }
 
+std::vector<double> MedianSecondsInTurns(int nRounds, const std::vector<Sample>& samples)
+{
+    std::vector<std::vector<double>> times(samples.size());
+    for (int nRound = 0; nRound <= nRounds; ++nRound) {
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const Sample& sample = samples[i];
+            if (sample.fnBefore)
+                sample.fnBefore();
+            if (sample.hWnd)
+                SettleDisplay();
+            const double dSeconds = TimeOnce([&] {
+                sample.fnRun();
+                if (sample.hWnd)
+                    FinishDrawing(sample.hWnd);
+            });
+            if (nRound > 0)  // the first round warms the caches
+                times[i].push_back(dSeconds);
+        }
+    }
+    std::vector<double> medians(samples.size());
+    std::transform(times.begin(), times.end(), medians.begin(), Median);
+    return medians;
+}
+
 std::pair<double, double> PairedMedianSeconds(int nRuns, const std::function<void()>& fnA,
                                               const std::function<void()>& fnB)
 {
-    fnA();
-    fnB();
-    std::vector<double> a, b;
-    for (int i = 0; i < nRuns; ++i) {
-        a.push_back(TimeOnce(fnA));
-        b.push_back(TimeOnce(fnB));
-    }
-    return { Median(a), Median(b) };
+    const std::vector<double> t = MedianSecondsInTurns(nRuns, { { nullptr, fnA, {} }, { nullptr, fnB, {} } });
+    return { t[0], t[1] };
 }
 
 void Report(const char* pszName, double dValue, const char* pszUnit)
 {
     std::printf("%s %.4g %s\n", pszName, dValue, pszUnit);
     std::fflush(stdout);
+}
+
+void Report(const char* pszPrefix, const char* pszSuffix, double dValue, const char* pszUnit)
+{
+    Report((std::string(pszPrefix) + pszSuffix).c_str(), dValue, pszUnit);
 }
 
 void FullRepaint(HWND hWnd)

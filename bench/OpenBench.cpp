@@ -93,8 +93,9 @@ public:
 };
 }  // namespace
 
-void RunOpenBenchmarks(size_t nLargeBytes)
+void RunOpenBenchmarks(CBenchData& data)
 {
+    const size_t nLargeBytes = data.LargeBytes();
     const double dEmpty = ResidentMib(false);
     const CString strHuge = MakeFile(16ULL << 30, false);
     const CString strSmall = MakeFile(1ULL << 20, true);

@@ -1,83 +1,144 @@
-// Paint cost against a plain GDI baseline, where the time goes, and independence of the
-// block's size.
+// Full repaints of the grid against the floor (one BitBlt of a ready picture), the plain GDI
+// baseline and the controls a developer would pick instead, at 1920 x 1200 and 3840 x 2160;
+// where the time of a cell-by-cell paint would go; independence of the block's size.
 #include "Bench.h"
+#include "Baseline.h"
 #include "BenchGrid.h"
 #include "Diagnostics.h"
+#include "Floor.h"
 #include "Measure.h"
-#include "Baseline.h"
-
-#include <cstring>
+#include "Peers.h"
 
 namespace bench {
 
 namespace {
-constexpr int kRuns = 30;
+constexpr int kRounds = 40;
+// A block that fills every row of the largest window, with values that differ from the
+// reference in both colours.
+constexpr size_t kPaintBytes = 64 << 10;
 
-// What one visible cell costs in each GDI call the grid makes for it.
-void ReportCellCosts(CBenchGrid& grid, int nCells)
+Sample Repaint(HWND hWnd)
 {
-    HDC hDC = ::GetDC(grid.m_hWnd);
-    HDC hMemDC = ::CreateCompatibleDC(hDC);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, CBenchHost::kWidth, CBenchHost::kHeight);
-    HGDIOBJ hOldBitmap = ::SelectObject(hMemDC, hBitmap);
-    HFONT hFont = CreateGridFont();
-    HGDIOBJ hOldFont = ::SelectObject(hMemDC, hFont);
-    ::SetBkMode(hMemDC, TRANSPARENT);
+    return { hWnd, [hWnd] { FullRepaint(hWnd); }, {} };
+}
+
+// A full repaint until the X server has the pixels: with Wine's hand-over of the whole window.
+Sample RepaintShown(HWND hWnd)
+{
+    auto fnRun = [hWnd] {
+        FullRepaint(hWnd);
+        SettleDisplay();
+    };
+    return { hWnd, fnRun, {} };
+}
+
+void ReportAgainstFloorAndPeers(CBenchData& data)
+{
+    CScreenPlaces places;
+    CBenchHost host(places, 1920, 1200);
+    host.Show(data.Block(kPaintBytes));
+    CFloorWnd floor(places, host.m_grid);
+    CBaselineWnd baseline(places, host.m_grid);
+    CListViewPeer listView(places, host.m_grid);
+    CEditPeer edit(places, host.m_grid);
+    RequireWhollyVisible({ host.Grid(), floor, baseline, listView.Control(), edit.Control() });
+    ParkPointer();
+    FullRepaint(host.Grid());
+    const std::vector<Sample> samples = { Repaint(host.Grid()), Repaint(floor), Repaint(baseline),
+                                          Repaint(listView.Control()), Repaint(edit.Control()), RepaintShown(floor) };
+    std::vector<double> t(samples.size());
+    const long long nHeapBefore = AfxHeapBytesInUse();
+    const int nGdiBefore = AfxGdiObjectCount();
+    t = MedianSecondsInTurns(kRounds, samples);
+    Report("paint_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");
+    Report("paint_gdi_delta", AfxGdiObjectCount() - nGdiBefore, "objects");
+    Report("visible_cells", host.m_grid.ValuesPerPage() * 5, "cells");
+    Report("paint_ms", t[0] * 1e3, "ms");
+    Report("floor_ms", t[1] * 1e3, "ms");
+    Report("baseline_ms", t[2] * 1e3, "ms");
+    Report("listview_ms", t[3] * 1e3, "ms");
+    Report("edit_ms", t[4] * 1e3, "ms");
+    Report("floor_shown_ms", t[5] * 1e3, "ms");
+    Report("paint_vs_floor_ratio", t[0] / t[1], "x");
+    Report("paint_vs_baseline_ratio", t[0] / t[2], "x");
+    Report("paint_vs_listview_ratio", t[0] / t[3], "x");
+    Report("paint_vs_edit_ratio", t[0] / t[4], "x");
+}
+
+void ReportLargeWindow(CBenchData& data)
+{
+    CScreenPlaces places;
+    CBenchHost host(places, 3840, 2160);
+    host.Show(data.Block(kPaintBytes));
+    CFloorWnd floor(places, host.m_grid);
+    RequireWhollyVisible({ host.Grid(), floor });
+    ParkPointer();
+    const std::vector<double> t =
+        MedianSecondsInTurns(kRounds, { Repaint(host.Grid()), Repaint(floor), RepaintShown(floor) });
+    Report("paint_4k_ms", t[0] * 1e3, "ms");
+    Report("floor_4k_ms", t[1] * 1e3, "ms");
+    Report("floor_4k_shown_ms", t[2] * 1e3, "ms");
+    Report("paint_4k_vs_floor_ratio", t[0] / t[1], "x");
+}
+
+// The same paint with the large block, in a second grid, in turns.
+void ReportLargeBlock(CBenchData& data)
+{
+    const CBenchBlock& large = data.Large();
+    CScreenPlaces places;
+    CBenchHost host(places, 1920, 1200);
+    host.Show(data.Block(kPaintBytes));
+    CBenchHost hostLarge(places, 1920, 1200);
+    hostLarge.Show(large);
+    RequireWhollyVisible({ host.Grid(), hostLarge.Grid() });
+    ParkPointer();
+    const std::vector<double> t = MedianSecondsInTurns(kRounds, { Repaint(hostLarge.Grid()), Repaint(host.Grid()) });
+    Report("large_block_mib", static_cast<double>(large.Size() >> 20), "MiB");
+    Report("paint_large_ms", t[0] * 1e3, "ms");
+    Report("paint_large_vs_small_ratio", t[0] / t[1], "x");
+}
+
+// What one visible cell would cost in each GDI call of a cell-by-cell paint.
+void ReportCellCosts(CBenchData& data)
+{
+    constexpr int kCx = 1920, kCy = 1200;
+    CScreenPlaces places;
+    CBenchHost host(places, kCx, kCy);
+    host.Show(data.Block(kPaintBytes));
+    const int nCells = host.m_grid.ValuesPerPage() * 5;
+    CClientDC dc(&host.m_grid);
+    CDC dcMem;
+    dcMem.CreateCompatibleDC(&dc);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(dc, kCx, kCy);
+    CDCSelection selected(dcMem, bitmap);
+    CDCSelection font(dcMem, host.m_grid.GetGridFont());
+    dcMem.SetBkMode(TRANSPARENT);
     const char szCell[] = " 7F ";
     SIZE size;
-    const double dExtent = MedianSeconds(kRuns, [&] {
+    const double dExtent = MedianSeconds(kRounds, [&] {
         for (int i = 0; i < nCells; ++i)
-            ::GetTextExtentPoint32A(hMemDC, szCell, 4, &size);
+            ::GetTextExtentPoint32A(dcMem, szCell, 4, &size);
     });
-    const double dColor = MedianSeconds(kRuns, [&] {
+    const double dColor = MedianSeconds(kRounds, [&] {
         for (int i = 0; i < nCells; ++i)
-            ::SetTextColor(hMemDC, i & 1 ? RGB(255, 0, 0) : RGB(0, 0, 0));
+            dcMem.SetTextColor(i & 1 ? RGB(255, 0, 0) : RGB(0, 0, 0));
     });
-    const double dText = MedianSeconds(kRuns, [&] {
+    const double dText = MedianSeconds(kRounds, [&] {
         for (int i = 0; i < nCells; ++i)
-            ::TextOutA(hMemDC, (i * 24) % 1800, (i / 75) * 15 % 1180, szCell, 4);
+            ::TextOutA(dcMem, (i * 24) % (kCx - 120), (i / 75) * 15 % (kCy - 20), szCell, 4);
     });
     Report("cell_extent_us", dExtent / nCells * 1e6, "us");
     Report("cell_text_color_us", dColor / nCells * 1e6, "us");
     Report("cell_text_out_us", dText / nCells * 1e6, "us");
-    ::SelectObject(hMemDC, hOldFont);
-    ::DeleteObject(hFont);
-    ::SelectObject(hMemDC, hOldBitmap);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMemDC);
-    ::ReleaseDC(grid.m_hWnd, hDC);
 }
 }  // namespace
 
-void RunPaintBenchmarks(size_t nLargeBytes)
+void RunPaintBenchmarks(CBenchData& data)
 {
-    CBenchHost host;
-    host.Show(1024, true);
-    FullRepaint(host.Grid());  // the first paint creates the scroll bar
-    const CBaseline baseline(host.m_grid);
-    const long long nHeapBefore = AfxHeapBytesInUse();
-    const int nGdiBefore = AfxGdiObjectCount();
-    const auto [dPaint, dBaseline] = PairedMedianSeconds(kRuns, [&] { FullRepaint(host.Grid()); },
-                                                         [&] { baseline.Draw(host.Grid()); });
-    Report("paint_heap_delta", static_cast<double>(AfxHeapBytesInUse() - nHeapBefore), "bytes");
-    Report("paint_gdi_delta", AfxGdiObjectCount() - nGdiBefore, "objects");
-    const int nCells = host.m_grid.ValuesPerPage() * 5;
-    Report("visible_cells", nCells, "cells");
-    Report("paint_ms", dPaint * 1e3, "ms");
-    Report("baseline_ms", dBaseline * 1e3, "ms");
-    Report("paint_vs_baseline_ratio", dPaint / dBaseline, "x");
-    ReportCellCosts(host.m_grid, nCells);
-
-    // The same paint over a block a million times larger, in a second grid, in turns.
-    CBenchHost large;
-    if (!large.Show(nLargeBytes, false))
-        return;
-    host.Show(1024, false);
-    const auto [dLarge, dSmall] = PairedMedianSeconds(kRuns, [&] { FullRepaint(large.Grid()); },
-                                                      [&] { FullRepaint(host.Grid()); });
-    Report("large_block_mib", static_cast<double>(nLargeBytes >> 20), "MiB");
-    Report("paint_large_ms", dLarge * 1e3, "ms");
-    Report("paint_large_vs_small_ratio", dLarge / dSmall, "x");
+    // Each figure (or set of figures measured together) is one function over windows of its own.
+    for (void (*fnFigure)(CBenchData&) : { ReportAgainstFloorAndPeers, ReportLargeWindow, ReportLargeBlock, ReportCellCosts })
+        fnFigure(data);
 }
 
 }  // namespace bench

@@ -49,9 +49,9 @@ void CountHistogram(const std::vector<std::uint8_t>& block)
 }
 }  // namespace
 
-void RunStatisticsBenchmarks(size_t nLargeBytes)
+void RunStatisticsBenchmarks(CBenchData& data)
 {
-    std::vector<std::uint8_t> block(nLargeBytes);
+    std::vector<std::uint8_t> block(data.LargeBytes());
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<std::uint8_t>((i * i >> 7) ^ (i >> 3) ^ (i * 31));
 

@@ -32,6 +32,9 @@ struct GridGeometry {
 struct GridFormat {
     std::uint32_t dwStyle = 0;
     std::uint8_t digits[QCF_COUNT] = {};  // each field's digit count, by field index
+    // Values a row: a fixed count, which may run past the client's width (the rest is cut
+    // off), or 0: as many as fit.
+    int nValuesPerRow = 0;
 };
 
 // The rows that nValues values fill at nValuesPerRow (at least 1) a row, the last perhaps in

@@ -48,11 +48,11 @@ void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, 
         dPer += fmt.digits[QCF_ASCII] * cw + 1;
         dAvail -= 2 * cw - 1;
     }
-    if (nCols <= 0 || nChars == 0) {
+    if (nChars == 0 || (nCols <= 0 && fmt.nValuesPerRow <= 0)) {
         g.nValuesPerRow = 0;
         return;
     }
-    const int vpr = dAvail > 0 ? static_cast<int>(dAvail / dPer) : 0;
+    const int vpr = fmt.nValuesPerRow > 0 ? fmt.nValuesPerRow : dAvail > 0 ? static_cast<int>(dAvail / dPer) : 0;
     g.nValuesPerRow = vpr;
     for (int f = QCF_HEX; f <= QCF_OCT; ++f) {
         if (!(fmt.dwStyle & FieldBit(f)))

@@ -6,8 +6,9 @@
 namespace qcore {
 
 // Field columns and values per row from the full client rectangle; nScrollBarWidth is the
-// system's vertical scroll-bar width. With no value field or no room for one spare character,
-// values per row is 0 and the value columns keep their previous rectangles.
+// system's vertical scroll-bar width. With no value field, or (when as many as fit are asked
+// for) no room for one spare character, values per row is 0 and the value columns keep their
+// previous rectangles. A fixed count of values a row gets its columns whatever the width.
 void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, int nScrollBarWidth);
 
 // Places the control-bar items in lines across rcClient's width and returns the bar's bottom.

@@ -1,11 +1,40 @@
 #include "TooltipFormat.h"
 
 #include "GridCodes.h"
+#include "Unicode.h"
 #include "ValueFormat.h"
 
 #include <algorithm>
 
 namespace qcore {
+
+namespace {
+// %A in a character set: the cell of the value's character, as the character field shows it.
+std::string CharacterText(const TooltipSource& source, std::int64_t nIndex, int nValue)
+{
+    const CharSet& set = *source.pCharSet;
+    CharCell cell;
+    if (set.IsSingleByte()) {
+        const std::uint8_t b = static_cast<std::uint8_t>(nValue);
+        set.DecodeCells(&b, 1, 0, 0, 1, &cell);
+    } else {
+        const std::int64_t nAt = ValueStart(source.dwStyle, nIndex) - source.span.nFirst;
+        if (nAt < 0 || nAt >= source.span.nCount)
+            return std::string();
+        set.DecodeCells(source.span.pBytes, static_cast<size_t>(source.span.nCount),
+                        static_cast<std::uint64_t>(source.span.nFirst), static_cast<size_t>(nAt), 1, &cell);
+    }
+    if (cell.nKind == CharCell::continuation)
+        return std::string();
+    // The system's code page keeps the character field's old rule: the symbol stands for a
+    // value below 32, as a signed number, whatever its low byte.
+    if (set.GetId() == QCCS_SYSTEM)
+        cell.nKind = nValue < 32 ? CharCell::symbol : CharCell::character;
+    std::string str;
+    AppendUtf8(str, cell.nKind == CharCell::symbol && source.chSymbol ? source.chSymbol : cell.chCode);
+    return str;
+}
+}  // namespace
 
 std::string ExpandTooltip(const std::string& strFormat, std::int64_t nIndex, const TooltipSource& source)
 {
@@ -37,7 +66,12 @@ std::string ExpandTooltip(const std::string& strFormat, std::int64_t nIndex, con
         case 'D': strOut += valueText(QCF_DEC); break;
         case 'O': strOut += valueText(QCF_OCT); break;
         case 'B': strOut += valueText(QCF_BIN); break;
-        case 'A': strOut += valueText(QCF_ASCII); break;
+        case 'A':
+            if (source.pCharSet)
+                strOut += CharacterText(source, nIndex, GetValue(source.span, source.dwStyle, nIndex, nOrder, nBytes));
+            else
+                strOut += valueText(QCF_ASCII);
+            break;
         case 'R': {
             // The index itself, not the address: the offset is not added.
             const int nAddressBytes = nBytes ? nBytes : (source.nAddressDigits + 1) / 2;

@@ -2,6 +2,7 @@
 // The tooltip format language: %-codes for the address and for the value in several notations,
 // read with a chosen byte order (+ high first, - low first) and byte count (0-4), plus line
 // breaks (%n) and tabulation to the next multiple of four (%t).
+#include "CharSet.h"
 #include "ValueFormat.h"
 
 #include <cstdint>
@@ -16,6 +17,11 @@ struct TooltipSource {
     std::uint32_t dwStyle;
     char chSpecial;
     int nAddressDigits;
+    // With a character set, %A is the character of the value's low byte in it (or, in UTF-8
+    // and UTF-16, the one at the value's first byte) as UTF-8, chSymbol (when not 0) standing
+    // for a byte the set shows as the symbol; without one, the byte itself.
+    const CharSet* pCharSet = nullptr;
+    char32_t chSymbol = 0;
 };
 
 // The format expanded for value nIndex. Any other character in a code is copied and ends it;

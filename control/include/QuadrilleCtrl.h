@@ -11,6 +11,7 @@
 #include "ValueEdit.h"
 #include "core/BlockSource.h"
 #include "core/ByteWindow.h"
+#include "core/CharSet.h"
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
 #include "core/QuadrilleSource.h"
@@ -24,6 +25,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 
 // WM_NOTIFY codes the control sends to its notification window.
@@ -133,6 +136,27 @@ public:
     static UINT GetBytesClipboardFormat();
     // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
     void ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONGLONG nCount) const;
+    // The characters the character field draws for nCount values from nFirst, read into
+    // window: a character, the symbol, or kContinuation for a byte that continues a character
+    // drawn before it.
+    static constexpr char32_t kContinuation = 0xFFFFFFFF;
+    void GetDrawnChars(const qcore::ByteWindow& window, LONGLONG nFirst, int nCount, std::u32string& chars) const;
+
+    // The character set of the character field, the bar's character item, the tooltip's %A
+    // and printing (a QCCS_ code; the system's single-byte code page by default, as always).
+    void SetCharSet(int nCharSet, BOOL bRedraw = TRUE);
+    int GetCharSet() const { return m_charSet.GetId(); }
+    const qcore::CharSet& GetCharSetTable() const { return m_charSet; }
+    // Values marked in every field (a host's bookmarks), in any order; and their colour.
+    void SetBookmarks(const std::vector<LONGLONG>& values, BOOL bRedraw = TRUE);
+    const std::vector<LONGLONG>& GetBookmarks() const { return m_bookmarks; }
+    BOOL IsBookmarked(LONGLONG nIndex) const;
+    void SetBookmarkColor(COLORREF cr, BOOL bRedraw = TRUE);
+    COLORREF GetBookmarkColor() const { return m_look.crBookmark; }
+    // Values a row: a fixed count (the columns that do not fit are cut off at the right), or
+    // 0, as many as fit the width, as always.
+    void SetValuesPerRow(int nValues, BOOL bRedraw = TRUE);
+    int GetValuesPerRow() const { return m_look.nValuesPerRow; }
 
     // Style bits (QCS_...).
     void ModifyGridStyle(DWORD dwAdd, DWORD dwRemove, BOOL bRedraw = TRUE);
@@ -271,9 +295,11 @@ protected:
         COLORREF crColors[QCC_COUNT] = {};
         COLORREF crDisabledText = {};
         COLORREF crDisabledBack = {};
+        COLORREF crBookmark = RGB(0, 0, 255);
         char chSpecial = 0;
         BYTE nFieldDigits[QCF_COUNT] = {};
         CString strTooltipFormat;
+        int nValuesPerRow = 0;
     };
 
     void PreSubclassWindow() override;
@@ -292,6 +318,15 @@ protected:
     // Up to four bytes of value nIndex's place from the data or the reference, as a span.
     qcore::ByteSpan ReadValueBytes(std::int64_t nIndex, bool bFromData, std::uint8_t (&bytes)[4]) const;
     int ValueBytes() const { return (m_dwGridStyle & QCS_WORD_DATA) ? 2 : 1; }
+    // The byte whose character value nIndex's character cell shows: a word's low byte.
+    std::int64_t CharBytePosition(std::int64_t nIndex) const;
+    // What a character cell draws: the character, the symbol (the host's, or the code itself),
+    // or kContinuation.
+    char32_t DrawnChar(const qcore::CharCell& cell) const;
+    // The host's symbol for codes without a character, as a character; 0 when there is none.
+    char32_t SymbolChar() const;
+    // The cell of value nIndex in the character field, read from the source.
+    qcore::CharCell CharCellOf(std::int64_t nIndex) const;
 
     // Layout: the character width and row height of the control's font on dc, then the
     // field columns, the control bar, the field-name row (returned) and the value rows.
@@ -354,8 +389,15 @@ protected:
     CString UnreadableText(int nField) const;
     // One cell of field nField with text strText at rect's top-left: the background patch, the
     // selection mark (or the unreadable patch) and the text; returns the cell's right edge.
-    int DrawCell(CDC& dc, int nField, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
+    int DrawCell(CDC& dc, int nField, const CRect& rect, const std::wstring& strText, BOOL bFill, BOOL bSelected,
                  BOOL bDisabled, bool bUnreadable);
+    // The right edge of a cell from nLeft with text strText, measured on dc.
+    int CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const;
+    // The patch behind a cell's text: the selection's mark, or the unreadable cell's.
+    void DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected, bool bUnreadable);
+    // The marks of a cell from nLeft to nRight: its bookmark's underline, and the rule of a
+    // byte that continues a character.
+    void DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark, bool bContinuation);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_SEPARATOR]; }
 
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
@@ -397,6 +439,8 @@ protected:
     Appearance m_look;
     // The block SetData gave, as a source.
     qcore::BlockSource m_block;
+    qcore::CharSet m_charSet;
+    std::vector<LONGLONG> m_bookmarks;  // sorted
     // The bytes the last paint showed, and the scroll bar's rows as it last showed them.
     qcore::ByteWindow m_window;
     qcore::ScrollMap m_scrollMap;

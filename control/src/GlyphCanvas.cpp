@@ -65,34 +65,39 @@ void CGlyphCanvas::ForgetGlyphs()
 {
     for (Glyph& glyph : m_glyphs)
         glyph = Glyph();
+    m_others.clear();
     m_nAdvance = m_nHeight = 0;
-    m_bRendered = false;
-    m_bPlain = true;
 }
 
 bool CGlyphCanvas::UseGlyphs(int nAdvance, int nHeight)
 {
     if (!m_bitmap.m_hObject || nAdvance <= 0 || nHeight <= 0)
         return false;
-    if (!m_bRendered || nAdvance != m_nAdvance || nHeight != m_nHeight) {
+    if (nAdvance != m_nAdvance || nHeight != m_nHeight) {
         ForgetGlyphs();
         m_nAdvance = nAdvance;
         m_nHeight = nHeight;
-        m_bRendered = true;
-        for (int ch = 0; ch < 256 && m_bPlain; ++ch)
-            Render(static_cast<unsigned char>(ch), m_glyphs[ch]);
     }
-    return m_bPlain;
+    return true;
 }
 
-void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
+CGlyphCanvas::Glyph& CGlyphCanvas::GlyphOf(char32_t ch)
 {
+    Glyph& glyph = ch < 256 ? m_glyphs[ch] : m_others[ch];
+    if (!glyph.bRendered)
+        Render(ch, glyph);
+    return glyph;
+}
+
+void CGlyphCanvas::Render(char32_t ch, Glyph& glyph)
+{
+    glyph.bRendered = true;
     const int cxBox = 3 * m_nAdvance, cyBox = 2 * m_nHeight;
     CDC dcBox;
     CBitmap bmBox;
     std::uint32_t* pBox = nullptr;
     if (!dcBox.CreateCompatibleDC(&m_dc) || !CreateCanvasBitmap(bmBox, dcBox.m_hDC, cxBox, cyBox, &pBox)) {
-        m_bPlain = false;
+        glyph.bPlain = false;
         return;
     }
     CDCSelection box(dcBox, bmBox);
@@ -101,8 +106,15 @@ void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
     dcBox.FillSolidRect(0, 0, cxBox, cyBox, RGB(0, 0, 0));
     dcBox.SetBkMode(TRANSPARENT);
     dcBox.SetTextColor(RGB(255, 255, 255));
-    const char sz[1] = { static_cast<char>(ch) };
-    ::TextOutA(dcBox.m_hDC, m_nAdvance, 0, sz, 1);
+    wchar_t sz[2];
+    const int nUnits = ch >= 0x10000 ? 2 : 1;
+    if (nUnits == 2) {
+        sz[0] = static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
+        sz[1] = static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+    } else {
+        sz[0] = static_cast<wchar_t>(ch);
+    }
+    ::TextOutW(dcBox.m_hDC, m_nAdvance, 0, sz, nUnits);
     ::GdiFlush();
     for (int y = 0; y < cyBox; ++y) {
         for (int x = 0; x < cxBox; ++x) {
@@ -110,16 +122,18 @@ void CGlyphCanvas::Render(unsigned char ch, Glyph& glyph)
             if (px == 0)
                 continue;
             if (px != 0xFFFFFF)
-                m_bPlain = false;  // blended: only the system draws it exactly
+                glyph.bPlain = false;  // blended: only the system draws it exactly
             glyph.dxs.push_back(static_cast<std::int16_t>(x - m_nAdvance));
             glyph.dys.push_back(static_cast<std::int16_t>(y));
         }
     }
 }
 
-void CGlyphCanvas::DrawGlyph(unsigned char ch, int x, int y, COLORREF cr)
+bool CGlyphCanvas::DrawGlyph(char32_t ch, int x, int y, COLORREF cr)
 {
-    Glyph& glyph = m_glyphs[ch];
+    Glyph& glyph = GlyphOf(ch);
+    if (!glyph.bPlain)
+        return false;
     const std::uint32_t px = PixelOf(cr);
     // A box wholly inside the canvas is written without a check for each pixel.
     if (x - m_nAdvance >= 0 && x + 2 * m_nAdvance <= m_cx && y >= 0 && y + 2 * m_nHeight <= m_cy) {
@@ -132,11 +146,12 @@ void CGlyphCanvas::DrawGlyph(unsigned char ch, int x, int y, COLORREF cr)
         std::uint32_t* pOrigin = m_pBits + static_cast<std::ptrdiff_t>(y) * m_cx + x;
         for (const std::int32_t nOffset : glyph.offsets)
             pOrigin[nOffset] = px;
-        return;
+        return true;
     }
     for (size_t i = 0; i < glyph.dxs.size(); ++i) {
         const int gx = x + glyph.dxs[i], gy = y + glyph.dys[i];
         if (gx >= 0 && gx < m_cx && gy >= 0 && gy < m_cy)
             m_pBits[gy * m_cx + gx] = px;
     }
+    return true;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The paint's canvas: a 32-bit DIB section the size of the client area, kept from one paint to
 // the next, drawn on through its memory DC and copied to the window once. It also keeps the
-// glyphs of the grid's font, each rendered once as the pixels it inks, and writes them into
-// the canvas directly: the same pixels as drawing the text, without a call to the system for
-// each, for a font whose glyphs are one colour with no blending at their edges.
+// glyphs of the grid's font, each rendered once, when first drawn, as the pixels it inks, and
+// writes them into the canvas directly: the same pixels as drawing the text, without a call to
+// the system for each. Only a glyph of one colour with no blending at its edges can be written
+// so; the caller draws any other with the system.
 #include "fw/DC.h"
 #include "fw/Gdi.h"
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CGlyphCanvas {
@@ -26,24 +28,27 @@ public:
     // Gives back the canvas's bitmap and DC (the window is gone); the next Prepare makes them anew.
     void Release();
 
-    // The glyphs of the font selected into the canvas's DC, nAdvance wide and nHeight high,
-    // all rendered at the first call (and again after ForgetGlyphs or for other measures):
-    // true when every one of them can be written directly.
+    // The glyphs of the font selected into the canvas's DC, nAdvance wide and nHeight high
+    // (rendered anew after ForgetGlyphs or for other measures): false without a canvas.
     bool UseGlyphs(int nAdvance, int nHeight);
     void ForgetGlyphs();
-    // The glyph of ch with its origin (top left) at x, y, in colour cr (no palette index). The
-    // DC's drawing must have been flushed (GdiFlush) since its last call.
-    void DrawGlyph(unsigned char ch, int x, int y, COLORREF cr);
+    // Writes the glyph of the character ch (a code point) with its origin (top left) at x, y,
+    // in colour cr (no palette index); false, and nothing written, for a glyph only the system
+    // draws exactly. The DC's drawing must have been flushed (GdiFlush) since its last call.
+    bool DrawGlyph(char32_t ch, int x, int y, COLORREF cr);
 
 private:
     // The pixels a glyph inks, from its origin, and the same as offsets into the canvas's rows
     // (for the width they were counted for).
     struct Glyph {
+        bool bRendered = false;
+        bool bPlain = true;  // no pixel of it blends with the background
         std::vector<std::int16_t> dxs, dys;
         std::vector<std::int32_t> offsets;
         int cxOffsets = 0;
     };
-    void Render(unsigned char ch, Glyph& glyph);
+    Glyph& GlyphOf(char32_t ch);
+    void Render(char32_t ch, Glyph& glyph);
 
     // In this order, so that the bitmap leaves the DC before either goes.
     CDC m_dc;
@@ -54,7 +59,7 @@ private:
 
     // The glyph boxes: from one advance left of the origin to two right of it, twice the height.
     int m_nAdvance = 0, m_nHeight = 0;
-    bool m_bRendered = false;
-    bool m_bPlain = true;  // no glyph blends at its edges
+    // The first 256 code points at hand, the others as they come.
     Glyph m_glyphs[256];
+    std::unordered_map<char32_t, Glyph> m_others;
 };

@@ -87,6 +87,8 @@ BOOL CQuadrilleCtrl::InitControl()
     m_hover = HoverState();
     m_edit = EditState();
     m_look = Appearance();
+    SetCharSet(QCCS_SYSTEM, FALSE);
+    m_bookmarks.clear();
     m_hNotifyWnd = nullptr;
     m_geometry = qcore::GridGeometry();
     m_scrollMap = qcore::ScrollMap();

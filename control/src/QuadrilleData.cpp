@@ -2,6 +2,8 @@
 // as values and addresses, the values read from it and their texts.
 #include "QuadrilleCtrl.h"
 
+#include "SystemChars.h"
+
 #include "core/Digits.h"
 #include "core/ValueFormat.h"
 
@@ -134,7 +136,75 @@ void CQuadrilleCtrl::ReadValues(qcore::ByteWindow& window, LONGLONG nFirst, LONG
     const std::int64_t nSize = ValueBytes();
     const std::int64_t nRow = std::max(m_geometry.nValuesPerRow, 1) * nSize;
     const std::int64_t nEnd = std::min(nFirst + nCount, m_data.nValueCount);
-    window.Load(*m_data.pSource, nFirst * nSize, std::max<std::int64_t>(nEnd - nFirst, 0) * nSize, nRow);
+    // The bytes a character may reach from before or after the values come too, where the
+    // source has them.
+    const auto nContext = static_cast<std::int64_t>(m_charSet.ContextBytes());
+    const std::int64_t nFrom = std::max<std::int64_t>(nFirst * nSize - nContext, 0);
+    const std::int64_t nTo = std::min(std::max(nEnd, nFirst) * nSize + nContext, m_data.nByteCount);
+    window.Load(*m_data.pSource, nFrom, std::max<std::int64_t>(nTo - nFrom, 0), nRow);
+}
+
+std::int64_t CQuadrilleCtrl::CharBytePosition(std::int64_t nIndex) const
+{
+    const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, nIndex);
+    // A word's character is that of its low byte: the second in high-to-low order.
+    return (m_dwGridStyle & QCS_WORD_DATA) && !(m_dwGridStyle & QCS_LOW_TO_HIGH) ? nStart + 1 : nStart;
+}
+
+char32_t CQuadrilleCtrl::SymbolChar() const
+{
+    // The host's symbol is a byte of the system's code page.
+    if (!m_look.chSpecial)
+        return 0;
+    const char32_t ch = SystemCodePageChars()[static_cast<unsigned char>(m_look.chSpecial)];
+    return ch == 0xFFFFFFFF ? U'?' : ch;
+}
+
+char32_t CQuadrilleCtrl::DrawnChar(const qcore::CharCell& cell) const
+{
+    switch (cell.nKind) {
+    case qcore::CharCell::character: return cell.chCode;
+    case qcore::CharCell::symbol: return m_look.chSpecial ? SymbolChar() : cell.chCode;
+    default: return kContinuation;
+    }
+}
+
+void CQuadrilleCtrl::GetDrawnChars(const qcore::ByteWindow& window, LONGLONG nFirst, int nCount, std::u32string& chars) const
+{
+    // The values' bytes decoded at once, with what the window holds around them.
+    const qcore::ByteSpan data = window.Data();
+    const int nBytes = ValueBytes();
+    const std::int64_t nFirstByte = qcore::ValueStart(m_dwGridStyle, nFirst) - data.nFirst;
+    const std::int64_t nByteCount = static_cast<std::int64_t>(std::max(nCount, 0)) * nBytes;
+    std::vector<qcore::CharCell> cells(static_cast<size_t>(nByteCount));
+    if (nFirstByte >= 0 && nFirstByte + nByteCount <= data.nCount)
+        m_charSet.DecodeCells(data.pBytes, static_cast<size_t>(data.nCount), static_cast<std::uint64_t>(data.nFirst),
+                              static_cast<size_t>(nFirstByte), static_cast<size_t>(nByteCount), cells.data());
+    chars.resize(static_cast<size_t>(std::max(nCount, 0)));
+    const std::int64_t nLowByte = CharBytePosition(nFirst) - qcore::ValueStart(m_dwGridStyle, nFirst);
+    // In the system's code page a word shows the symbol only when the whole word is below 32,
+    // as the character field always had it; its low byte's character otherwise.
+    const bool bWordRule = nBytes == 2 && m_charSet.GetId() == QCCS_SYSTEM;
+    for (int n = 0; n < nCount; ++n) {
+        qcore::CharCell cell = cells[static_cast<size_t>(n * nBytes + nLowByte)];
+        if (bWordRule && cell.nKind == qcore::CharCell::symbol &&
+            cells[static_cast<size_t>(n * nBytes + (1 - nLowByte))].chCode != 0)
+            cell.nKind = qcore::CharCell::character;
+        chars[static_cast<size_t>(n)] = DrawnChar(cell);
+    }
+}
+
+qcore::CharCell CQuadrilleCtrl::CharCellOf(std::int64_t nIndex) const
+{
+    qcore::ByteWindow window;
+    ReadValues(window, nIndex, 1);
+    const qcore::ByteSpan span = window.Data();
+    const std::int64_t nAt = CharBytePosition(nIndex) - span.nFirst;
+    qcore::CharCell cell;
+    if (nAt >= 0 && nAt < span.nCount)
+        m_charSet.DecodeCells(span.pBytes, static_cast<size_t>(span.nCount), static_cast<std::uint64_t>(span.nFirst),
+                              static_cast<size_t>(nAt), 1, &cell);
+    return cell;
 }
 
 UINT CQuadrilleCtrl::GetBytesClipboardFormat()

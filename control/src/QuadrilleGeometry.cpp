@@ -24,6 +24,7 @@ qcore::GridFormat CQuadrilleCtrl::GridFormat() const
     qcore::GridFormat fmt;
     fmt.dwStyle = m_dwGridStyle;
     std::copy(std::begin(m_look.nFieldDigits), std::end(m_look.nFieldDigits), fmt.digits);
+    fmt.nValuesPerRow = m_look.nValuesPerRow;
     return fmt;
 }
 
@@ -42,8 +43,10 @@ void CQuadrilleCtrl::MeasureFont(CDC& dc)
 CRect CQuadrilleCtrl::LayoutGrid(const CRect& rcClient)
 {
     const CRect rcNames = FromCore(qcore::LayoutGrid(m_geometry, ToCore(rcClient), GridFormat(), ScrollBarWidth()));
-    // Values in the rows: every column shown lies within the client width.
-    for (int nField = QCF_ADDRESS; nField < QCF_COUNT && m_geometry.nValuesPerRow > 0; ++nField) {
+    // Values in the rows: every column shown lies within the client width, unless the host
+    // asked for more values a row than fit.
+    for (int nField = QCF_ADDRESS; nField < QCF_COUNT && m_geometry.nValuesPerRow > 0 && m_look.nValuesPerRow == 0;
+         ++nField) {
         const qcore::Rect& rc = m_geometry.rcField[nField];
         ASSERT(!(m_dwGridStyle & FieldBit(nField)) || (rc.left >= rcClient.left && rc.right <= rcClient.right));
     }

@@ -373,9 +373,18 @@ CToolTipCtrl* CQuadrilleCtrl::GetTooltipCtrl()
 
 CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
-    std::uint8_t bytes[4] = {};
-    const qcore::TooltipSource source = { ReadValueBytes(nIndex, true, bytes), m_dwGridStyle, m_look.chSpecial,
-                                          m_look.nFieldDigits[QCF_ADDRESS] };
+    // The value's four bytes, with the character set's bytes of context around them.
+    const auto nContext = static_cast<std::int64_t>(m_charSet.ContextBytes());
+    const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, nIndex);
+    const std::int64_t nFrom = std::max<std::int64_t>(nStart - nContext, 0);
+    const std::int64_t nTo = std::min(nStart + 4 + nContext, m_data.nByteCount);
+    std::uint8_t bytes[16] = {};
+    qcore::ByteSpan span = { bytes, nFrom, 0 };
+    if (nFrom < nTo)
+        span.nCount = static_cast<std::int64_t>(
+            m_data.pSource->Read(static_cast<std::uint64_t>(nFrom), bytes, static_cast<size_t>(nTo - nFrom)));
+    const qcore::TooltipSource source = { span, m_dwGridStyle, m_look.chSpecial, m_look.nFieldDigits[QCF_ADDRESS],
+                                          &m_charSet, SymbolChar() };
     return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 

@@ -2,6 +2,9 @@
 #include "QuadrilleCtrl.h"
 
 #include "GlyphCanvas.h"
+#include "SystemChars.h"
+
+#include <algorithm>
 
 namespace {
 // The colour an index has in a new control. System colours are read now and not followed
@@ -123,4 +126,41 @@ BOOL CQuadrilleCtrl::SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnd
 BOOL CQuadrilleCtrl::SetDefaultGridFont(BOOL bRedraw)
 {
     return SetGridFont("Courier", 8, FALSE, FALSE, FALSE, FALSE, bRedraw);
+}
+
+void CQuadrilleCtrl::SetCharSet(int nCharSet, BOOL bRedraw)
+{
+    CancelEdit();
+    m_charSet = qcore::CharSet(nCharSet, SystemCodePageChars());
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetBookmarks(const std::vector<LONGLONG>& values, BOOL bRedraw)
+{
+    m_bookmarks = values;
+    std::sort(m_bookmarks.begin(), m_bookmarks.end());
+    m_bookmarks.erase(std::unique(m_bookmarks.begin(), m_bookmarks.end()), m_bookmarks.end());
+    if (bRedraw)
+        Redraw();
+}
+
+BOOL CQuadrilleCtrl::IsBookmarked(LONGLONG nIndex) const
+{
+    return std::binary_search(m_bookmarks.begin(), m_bookmarks.end(), nIndex);
+}
+
+void CQuadrilleCtrl::SetBookmarkColor(COLORREF cr, BOOL bRedraw)
+{
+    m_look.crBookmark = cr;
+    if (bRedraw)
+        Redraw();
+}
+
+void CQuadrilleCtrl::SetValuesPerRow(int nValues, BOOL bRedraw)
+{
+    CancelEdit();
+    m_look.nValuesPerRow = std::max(nValues, 0);
+    if (bRedraw)
+        Redraw();
 }

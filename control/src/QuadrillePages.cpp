@@ -15,6 +15,25 @@ void TextAt(CDC& dc, int x, int y, const CString& strText, int cw)
     const std::vector<INT> advances(static_cast<size_t>(strText.GetLength()), cw);
     dc.ExtTextOut(x, y, 0, nullptr, strText, static_cast<UINT>(strText.GetLength()), advances.data());
 }
+
+// A character cell: the character one cw in, between the cell's blanks (nothing for a byte
+// that continues a character printed before it).
+void CharAt(CDC& dc, int x, int y, char32_t ch, int cw)
+{
+    if (ch == CQuadrilleCtrl::kContinuation)
+        return;
+    wchar_t sz[2];
+    UINT nUnits = 1;
+    if (ch >= 0x10000) {
+        sz[0] = static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
+        sz[1] = static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+        nUnits = 2;
+    } else {
+        sz[0] = static_cast<wchar_t>(ch);
+    }
+    const INT advances[2] = { cw, 0 };
+    ::ExtTextOutW(dc.m_hDC, x + cw, y, 0, nullptr, sz, nUnits, advances);
+}
 }  // namespace
 
 void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const CString& strTitle, LONGLONG nFirst,
@@ -105,6 +124,7 @@ void CQuadrillePages::DrawRows(CDC& dc, LONGLONG nFirst, LONGLONG nEnd) const
     // The page's values, read once; what could not be read prints as the screen shows it.
     qcore::ByteWindow window;
     grid.ReadValues(window, nFirst, nEnd - nFirst);
+    std::u32string chars;
     for (int f = QCF_ADDRESS; f < QCF_COUNT; ++f) {
         const qcore::Rect& rcField = m_layout.g.rcField[f];
         if (!(dwStyle & FieldBit(f)) || rcField.IsEmpty())
@@ -120,6 +140,8 @@ void CQuadrillePages::DrawRows(CDC& dc, LONGLONG nFirst, LONGLONG nEnd) const
                 continue;
             }
             const LONGLONG nRowEnd = std::min(nEnd, nRow + vpr);
+            if (f == QCF_ASCII)
+                grid.GetDrawnChars(window, nRow, static_cast<int>(nRowEnd - nRow), chars);
             for (LONGLONG i = nRow; i < nRowEnd; ++i) {
                 const std::int64_t nStart = qcore::ValueStart(dwStyle, i);
                 const int x = rcField.left + static_cast<int>(i - nRow) * nStep;
@@ -130,7 +152,10 @@ void CQuadrillePages::DrawRows(CDC& dc, LONGLONG nFirst, LONGLONG nEnd) const
                 }
                 const bool bChanged = window.IsChanged(nStart, nBytes);
                 dc.SetTextColor(grid.GetColor(bChanged ? QCC_CHANGED_FG : QCC_CONST_FG));
-                TextAt(dc, x, y, grid.GetCellText(f, qcore::GetValue(window.Data(), dwStyle, i, QCO_BY_STYLE, 0)), cw);
+                if (f == QCF_ASCII)
+                    CharAt(dc, x, y, chars[static_cast<size_t>(i - nRow)], cw);
+                else
+                    TextAt(dc, x, y, grid.GetCellText(f, qcore::GetValue(window.Data(), dwStyle, i, QCO_BY_STYLE, 0)), cw);
             }
         }
         if (dwStyle & QCS_SEPARATORS) {

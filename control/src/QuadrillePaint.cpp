@@ -17,6 +17,32 @@
 namespace {
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
 
+// A cell's text as the system draws it, UTF-16. Every cell text but a character's is ASCII.
+std::wstring WideText(const CString& str)
+{
+    return std::wstring(str.str().begin(), str.str().end());
+}
+
+void AppendUtf16(std::wstring& str, char32_t ch)
+{
+    if (ch >= 0x10000) {
+        str += static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
+        str += static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
+    } else {
+        str += static_cast<wchar_t>(ch);
+    }
+}
+
+// A character cell's text: the character between two blanks, or three blanks for a byte that
+// continues a character drawn before it.
+std::wstring CharCellText(char32_t ch, char32_t chContinuation)
+{
+    std::wstring str = L" ";
+    AppendUtf16(str, ch == chContinuation ? U' ' : ch);
+    str += L' ';
+    return str;
+}
+
 // The DC a drawing outside the paint was given, or else the window's own.
 class CGivenOrClientDC {
 public:
@@ -247,10 +273,16 @@ void CQuadrilleCtrl::DrawBarItems(CDC& dc, std::int64_t nIndex, BOOL bDisabled, 
             const CString strLabel = CString(qcore::kFieldNames[f]) + ":";
             dc.TextOut(rcItem.left - strLabel.GetLength() * cw, rcItem.top, strLabel);
         }
+        std::wstring strText;
         if (f == QCF_ADDRESS)
-            DrawCell(dc, f, rcItem, GetAddressText(nIndex), TRUE, FALSE, bDisabled, false);
+            strText = WideText(GetAddressText(nIndex));
+        else if (!bReadable)
+            strText = WideText(UnreadableText(f));
+        else if (f == QCF_ASCII)
+            strText = CharCellText(m_data.nValueCount > 0 ? DrawnChar(CharCellOf(nIndex)) : U'\0', kContinuation);
         else
-            DrawCell(dc, f, rcItem, bReadable ? GetCellText(f, nValue) : UnreadableText(f), TRUE, FALSE, bDisabled, !bReadable);
+            strText = WideText(GetCellText(f, nValue));
+        DrawCell(dc, f, rcItem, strText, TRUE, FALSE, bDisabled, f != QCF_ADDRESS && !bReadable);
     }
 }
 
@@ -281,8 +313,7 @@ CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
 {
     TextPitch pitch = { true, false, 0, 0 };
     TEXTMETRICA tm = {};
-    CPINFO cp = {};
-    if (m_nTextPathLimit >= 2 || !dc.GetTextMetrics(&tm) || !::GetCPInfo(CP_ACP, &cp) || cp.MaxCharSize != 1)
+    if (m_nTextPathLimit >= 2 || !dc.GetTextMetrics(&tm))
         return pitch;
     // The pitch bit set means a variable pitch.
     if ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) || tm.tmItalic || tm.tmUnderlined || tm.tmStruckOut)
@@ -298,7 +329,7 @@ CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
 void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint)
 {
     const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
-    const bool bAddress = nField == QCF_ADDRESS;
+    const bool bAddress = nField == QCF_ADDRESS, bChars = nField == QCF_ASCII;
     CPen pen(PS_SOLID, 1, LineColor(bDisabled));
     CDCState state(dc);
     dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
@@ -307,83 +338,140 @@ void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextP
         dc.MoveTo(rcColumn.right, rcColumn.top);
         dc.LineTo(rcColumn.right, rcColumn.bottom);
     }
-    const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight;
-    const int nStep = nField == QCF_ASCII ? 2 * cw : cw;  // cells overlap by their framing blanks
+    const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight, R = m_geometry.nValuesPerRow;
+    const int nStep = bChars ? 2 * cw : cw;  // cells overlap by their framing blanks
     const int nBottom = rcColumn.bottom - rh;
     const int nBytes = ValueBytes();
     const CellShape shape = ShapeOf(nField);
     // A row's glyphs by colour (constant, changed, unreadable): each character and where it goes.
     constexpr int kConstant = 0, kChanged = 1, kUnreadable = 2, kRuns = 3;
     static constexpr int kRunColor[kRuns] = { QCC_CONST_FG, QCC_CHANGED_FG, QCC_ERROR_FG };
-    std::string runs[kRuns];
+    std::u32string runs[kRuns];
     std::vector<int> places[kRuns];
     std::vector<INT> advances;
+    std::wstring strRun;
+    std::u32string chars;
+    struct CellText {
+        int x;
+        int nRun;
+        std::wstring strText;
+    };
+    std::vector<CellText> texts;
     const qcore::ByteSpan data = m_window.Data();
     std::int64_t i = m_caret.nTopIndex;
     for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
         if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
-            i += m_geometry.nValuesPerRow;  // a row the paint does not show
+            i += R;  // a row the paint does not show
             continue;
         }
         if (bAddress) {
             // One address a row: that of the row's first value.
-            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), GetAddressText(i), FALSE,
-                     FALSE, bDisabled, false);
-            i += m_geometry.nValuesPerRow;
+            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), WideText(GetAddressText(i)),
+                     FALSE, FALSE, bDisabled, false);
+            i += R;
             continue;
         }
+        const int nInRow = static_cast<int>(std::min<std::int64_t>(R, m_data.nValueCount - i));
+        if (bChars)
+            GetDrawnChars(m_window, i, nInRow, chars);
         int x = rcColumn.left;
-        for (int nColumn = 0; nColumn < m_geometry.nValuesPerRow && i < m_data.nValueCount; ++nColumn, ++i) {
+        for (int nColumn = 0; nColumn < nInRow; ++nColumn, ++i) {
             const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, i);
             const bool bUnreadable = !m_window.IsReadable(nStart, nBytes);
             const bool bChanged = !bDisabled && !bUnreadable && m_window.IsChanged(nStart, nBytes);
-            const CString strText = bUnreadable ? UnreadableText(nField)
-                                                : GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0));
+            const bool bMarked = !bDisabled && IsBookmarked(i);
+            char32_t chDrawn = kContinuation;
+            std::wstring strText;
+            if (bUnreadable)
+                strText = WideText(UnreadableText(nField));
+            else if (bChars)
+                strText = CharCellText(chDrawn = chars[static_cast<size_t>(nColumn)], kContinuation);
+            else
+                strText = WideText(GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0)));
+            const bool bContinuation = bChars && !bUnreadable && chDrawn == kContinuation;
+            const int nLength = bChars ? 3 : static_cast<int>(strText.size());
+            const int nRight = pitch.bByCell ? CellRight(dc, nField, x, strText)
+                                             : x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
+            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
+            if (!bDisabled)
+                DrawCellBack(dc, shape, x, nRight, nRowTop, IsSelected64(i), bUnreadable);
+            DrawMarks(dc, shape, x, nRight, nRowTop, bMarked, bContinuation);
             if (pitch.bByCell) {
-                if (!bDisabled)
-                    dc.SetTextColor(m_look.crColors[bChanged ? QCC_CHANGED_FG : QCC_CONST_FG]);
-                x = DrawCell(dc, nField, CRect(x, nRowTop, rcColumn.right, nRowTop + rh), strText, FALSE,
-                             IsSelected64(i), bDisabled, bUnreadable) - nStep;
+                // Each cell's text after every cell's background, as the runs below go.
+                texts.push_back({ x, nRun, std::move(strText) });
+                x = nRight - nStep;
                 continue;
             }
-            const int nLength = strText.GetLength();
-            const int nRight = x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
-            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
-            if (!bDisabled && (bUnreadable || IsSelected64(i)))
-                dc.FillSolidRect(MarkRect(shape, x, nRight, nRowTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
-            for (int n = 0; n < nLength; ++n) {
-                if (strText[n] == ' ')
-                    continue;  // a blank draws nothing on a transparent background
-                runs[nRun].push_back(strText[n]);
-                places[nRun].push_back(x + n * pitch.nAdvance);
+            if (bChars && !bUnreadable) {
+                if (chDrawn != kContinuation && chDrawn != U' ') {
+                    runs[nRun].push_back(chDrawn);
+                    places[nRun].push_back(x + pitch.nAdvance);
+                }
+            } else {
+                for (int n = 0; n < nLength; ++n) {
+                    if (strText[static_cast<size_t>(n)] == L' ')
+                        continue;  // a blank draws nothing on a transparent background
+                    runs[nRun].push_back(strText[static_cast<size_t>(n)]);
+                    places[nRun].push_back(x + n * pitch.nAdvance);
+                }
             }
             x = nRight - nStep;
         }
+        for (const CellText& text : texts) {
+            if (!bDisabled)
+                dc.SetTextColor(m_look.crColors[kRunColor[text.nRun]]);
+            ::TextOutW(dc.m_hDC, text.x, nRowTop, text.strText.data(), static_cast<int>(text.strText.size()));
+        }
+        texts.clear();
         if (pitch.bGlyphs)
             ::GdiFlush();  // the marks first
         for (int nRun = 0; nRun < kRuns; ++nRun) {
             if (runs[nRun].empty())
                 continue;
             const COLORREF cr = bDisabled ? m_look.crDisabledText : m_look.crColors[kRunColor[nRun]];
-            if (pitch.bGlyphs) {
-                for (size_t n = 0; n < runs[nRun].size(); ++n)
-                    m_pCanvas->DrawGlyph(static_cast<unsigned char>(runs[nRun][n]), places[nRun][n], nRowTop, cr);
-                runs[nRun].clear();
-                places[nRun].clear();
-                continue;
-            }
-            advances.resize(places[nRun].size());
-            for (size_t n = 0; n + 1 < places[nRun].size(); ++n)
-                advances[n] = places[nRun][n + 1] - places[nRun][n];
-            advances.back() = pitch.nAdvance;
             if (!bDisabled)
                 dc.SetTextColor(cr);
-            dc.ExtTextOut(places[nRun].front(), nRowTop, 0, nullptr, runs[nRun].data(),
-                          static_cast<UINT>(runs[nRun].size()), advances.data());
+            // The glyphs the canvas writes itself go there; the rest, the system draws in one
+            // call, each at its place.
+            strRun.clear();
+            advances.clear();
+            int nRunLeft = 0, nLastPlace = 0;
+            size_t nLastUnit = 0;
+            for (size_t n = 0; n < runs[nRun].size(); ++n) {
+                const char32_t ch = runs[nRun][n];
+                const int nPlace = places[nRun][n];
+                if (pitch.bGlyphs && m_pCanvas->DrawGlyph(ch, nPlace, nRowTop, cr))
+                    continue;
+                if (strRun.empty())
+                    nRunLeft = nPlace;
+                else
+                    advances[nLastUnit] = nPlace - nLastPlace;
+                nLastUnit = strRun.size();
+                nLastPlace = nPlace;
+                AppendUtf16(strRun, ch);
+                advances.resize(strRun.size(), 0);  // a surrogate pair's second unit advances nothing
+                advances[nLastUnit] = pitch.nAdvance;
+            }
+            if (!strRun.empty())
+                ::ExtTextOutW(dc.m_hDC, nRunLeft, nRowTop, 0, nullptr, strRun.data(), static_cast<UINT>(strRun.size()),
+                              advances.data());
             runs[nRun].clear();
             places[nRun].clear();
         }
     }
+}
+
+void CQuadrilleCtrl::DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark,
+                               bool bContinuation)
+{
+    const CRect rcMark = MarkRect(shape, nLeft, nRight, nTop);
+    // A bookmark underlines its value in every field; a byte that continues a character has a
+    // short rule where a character would be.
+    if (bBookmark)
+        dc.FillSolidRect(CRect(rcMark.left, rcMark.bottom - 2, rcMark.right, rcMark.bottom), m_look.crBookmark);
+    if (bContinuation)
+        dc.FillSolidRect(CRect(rcMark.left + 1, (rcMark.top + rcMark.bottom) / 2, rcMark.right - 1,
+                               (rcMark.top + rcMark.bottom) / 2 + 1), LineColor(FALSE));
 }
 
 CQuadrilleCtrl::CellShape CQuadrilleCtrl::ShapeOf(int nField) const
@@ -402,23 +490,39 @@ CRect CQuadrilleCtrl::MarkRect(const CellShape& shape, int nLeft, int nRight, in
     return CRect(nLeft + shape.nMarkLeft, nTop + 1, nRight - shape.nMarkRight, nTop + m_geometry.nRowHeight - 1);
 }
 
-int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, const CString& strText, BOOL bFill, BOOL bSelected,
-                             BOOL bDisabled, bool bUnreadable)
+int CQuadrilleCtrl::CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const
+{
+    // A character beyond the code page's takes the room of an ordinary one, whatever its glyph
+    // (one the font lacks may be wider), so that the cells stay in their columns.
+    const bool bWide = nField == QCF_ASCII && strText.size() > 1 && strText[1] >= 0x100;
+    const std::wstring strMeasured = bWide ? std::wstring(L" 0 ") : strText;
+    SIZE extent = {};
+    ::GetTextExtentPoint32W(dc.m_hDC, strMeasured.data(), static_cast<int>(strMeasured.size()), &extent);
+    return nLeft + extent.cx + ShapeOf(nField).nExtra;
+}
+
+void CQuadrilleCtrl::DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected,
+                                  bool bUnreadable)
+{
+    if (bSelected || bUnreadable)
+        dc.FillSolidRect(MarkRect(shape, nLeft, nRight, nTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
+}
+
+int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, const std::wstring& strText, BOOL bFill,
+                             BOOL bSelected, BOOL bDisabled, bool bUnreadable)
 {
     const CellShape shape = ShapeOf(nField);
-    const int nRight = rect.left + dc.GetTextExtent(strText).cx + shape.nExtra;
+    const int nRight = CellRight(dc, nField, rect.left, strText);
     if (!bDisabled) {
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_look.crColors[QCC_DATA_BG]);
-        if (bSelected || bUnreadable)
-            dc.FillSolidRect(MarkRect(shape, rect.left, nRight, rect.top),
-                             m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
+        DrawCellBack(dc, shape, rect.left, nRight, rect.top, bSelected != FALSE, bUnreadable);
     }
     // A cell that could not be read says so in the error colours, whatever else it is.
     const COLORREF crText = dc.GetTextColor();
     if (bUnreadable && !bDisabled)
         dc.SetTextColor(m_look.crColors[QCC_ERROR_FG]);
-    dc.TextOut(rect.left, rect.top, strText);
+    ::TextOutW(dc.m_hDC, rect.left, rect.top, strText.data(), static_cast<int>(strText.size()));
     dc.SetTextColor(crText);
     return nRight;
 }

@@ -93,6 +93,9 @@ void ReleaseAt(HWND hPalette, CPoint ptClient)
 
 void PickerTest::SetUp()
 {
+    // The pointer where an earlier program left it, over the place the palette opens, would
+    // preview colours on its own: each test starts with it in the screen's far corner.
+    ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     testing_support::WatchPostedMessages();
     ASSERT_TRUE(m_host.Create(IDD_PICKER_HOST));
     m_host.SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -159,8 +159,12 @@ protected:
                         Text(m_pCtrl->GetCellText(QCF_ADDRESS, m_pCtrl->GetOffsetAddress() + i));
                 continue;
             }
-            cells[{ y, L().g.rcField[nField].left + nColumn * nStep }] =
-                Text(m_pCtrl->GetCellText(nField, m_pCtrl->GetValue(i, TRUE)));
+            const std::string strCell = Text(m_pCtrl->GetCellText(nField, m_pCtrl->GetValue(i, TRUE)));
+            // A character cell prints its character alone, one character width in.
+            if (nField == QCF_ASCII)
+                cells[{ y, L().g.rcField[nField].left + nColumn * nStep + cw }] = strCell.substr(1, 1);
+            else
+                cells[{ y, L().g.rcField[nField].left + nColumn * nStep }] = strCell;
         }
         return cells;
     }
@@ -268,7 +272,7 @@ TEST_F(PagesTest, WordsOfAnOddBlockInTheChosenOrderWithOffsetAndSymbol)
     ASSERT_FALSE(hex.empty());
     EXPECT_EQ(hex.begin()->second, " 0100 ");  // bytes 00 01, low byte first
     EXPECT_EQ(Cells(first, QCF_ADDRESS).begin()->second, Text(m_pCtrl->GetCellText(QCF_ADDRESS, 0x1000)));
-    EXPECT_EQ(Cells(first, QCF_ASCII).begin()->second, Text(m_pCtrl->GetCellText(QCF_ASCII, 0x0100)));
+    EXPECT_EQ(Cells(first, QCF_ASCII).begin()->second, Text(m_pCtrl->GetCellText(QCF_ASCII, 0x0100)).substr(1, 1));
 }
 
 TEST_F(PagesTest, ASelectedRangeStartsAtItsOwnAddress)
@@ -310,7 +314,7 @@ TEST_F(PagesTest, TheGridsFontAtThePrintersResolutionAndItsColours)
             continue;
         if (t.x < L().g.rcField[QCF_ADDRESS].right)
             EXPECT_EQ(t.cr, RGB(0, 120, 0)) << t.text;
-        else if (t.text == " 03 " || t.text == Text(m_pCtrl->GetCellText(QCF_ASCII, 3)))
+        else if (t.text == " 03 " || t.text == Text(m_pCtrl->GetCellText(QCF_ASCII, 3)).substr(1, 1))
             EXPECT_EQ(t.cr, RGB(200, 0, 0)) << t.text;
         else
             EXPECT_EQ(t.cr, m_pCtrl->GetColor(QCC_CONST_FG)) << t.text;

@@ -4,7 +4,11 @@
 #include "ControlHarness.h"
 #include "Pixels.h"
 
+#include <algorithm>
+#include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace control_tests {
 namespace {
@@ -398,6 +402,9 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
         int cx;
         bool bDisabled;
         char chSpecial;
+        int nCharSet = QCCS_SYSTEM;
+        bool bText = false;  // the block holds UTF-8 and UTF-16 text instead of 0-255
+        bool bBookmarks = false;
     };
     const DWORD kAll = QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_SEPARATORS | QCS_SELECTING;
     const Case cases[] = {
@@ -413,9 +420,34 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
         { "scrolled", kAll, nullptr, false, false, 100, 120, 96, 640, false, '.' },
         { "narrow", kAll, nullptr, false, false, 0, 3, 0, 200, false, '.' },
         { "wide", kAll, nullptr, false, false, 0, 255, 0, 1600, false, '.' },
+        { "Windows-1252", kAll, nullptr, false, false, 0, 0, 0, 640, false, 0, QCCS_WINDOWS_1252 },
+        { "ISO-8859-1", kAll, nullptr, false, false, 0, 0, 0, 640, false, '.', QCCS_ISO_8859_1 },
+        { "OEM 437", kAll, nullptr, false, false, 0, 0, 0, 640, false, 0, QCCS_OEM_437 },
+        { "ASCII", kAll, nullptr, false, false, 0, 0, 0, 640, false, '.', QCCS_ASCII },
+        { "EBCDIC 037", kAll, nullptr, false, false, 0, 0, 0, 640, false, '.', QCCS_EBCDIC_037 },
+        { "UTF-8 text", kAll, nullptr, false, false, 3, 9, 0, 640, false, '.', QCCS_UTF8, true },
+        { "UTF-8 bytes", kAll, nullptr, false, false, 0, 0, 0, 640, false, 0, QCCS_UTF8 },
+        { "UTF-16 text", kAll, nullptr, false, false, 0, 0, 0, 640, false, '.', QCCS_UTF16LE, true },
+        { "UTF-16 big-endian words", kAll | QCS_WORD_DATA, nullptr, false, false, 0, 0, 0, 640, false, '.', QCCS_UTF16BE, true },
+        { "UTF-8 proportional", kAll, "Arial", false, false, 0, 0, 0, 640, false, '.', QCCS_UTF8, true },
+        { "bookmarks", kAll, nullptr, false, false, 2, 6, 0, 640, false, '.', QCCS_SYSTEM, false, true },
     };
+    // Text in several scripts, in UTF-8 and UTF-16 little-endian after it.
+    const char* const pszText = u8"Abc é € Ω Ж 中文 😀 end. ";
+    const std::u16string strText16 = u"Abc é € Ω Ж 中文 😀 end. ";
+    BYTE textBytes[256] = {};
+    for (size_t i = 0, n = std::strlen(pszText); i < 128; ++i)
+        textBytes[i] = static_cast<BYTE>(pszText[i % n]);
+    for (size_t i = 0; i < 64; ++i) {
+        const char16_t unit = strText16[i % strText16.size()];
+        textBytes[128 + 2 * i] = static_cast<BYTE>(unit);
+        textBytes[129 + 2 * i] = static_cast<BYTE>(unit >> 8);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
+        m_pCtrl->SetData(256, c.bText ? textBytes : m_data, m_reference, FALSE);
+        m_pCtrl->SetCharSet(c.nCharSet, FALSE);
+        m_pCtrl->SetBookmarks(c.bBookmarks ? std::vector<LONGLONG>{ 0, 3, 17, 40 } : std::vector<LONGLONG>{}, FALSE);
         m_pCtrl->SetGridStyle(c.dwStyle, FALSE);
         if (c.pszFace)
             ASSERT_TRUE(m_pCtrl->SetGridFont(c.pszFace, 8, c.bUnderline, c.bBold, FALSE, FALSE, FALSE));
@@ -446,6 +478,108 @@ TEST_F(PaintTest, BatchedRowsEqualCellByCellPixelForPixel)
         }
     }
     m_pCtrl->EnableWindow(TRUE);
+}
+
+TEST_F(PaintTest, EachCharacterSetDrawsItsCharacters)
+{
+    // What the character field draws for chosen bytes of each set: the characters, the symbol,
+    // and nothing for the bytes that continue a character.
+    constexpr char32_t kNone = CQuadrilleCtrl::kContinuation;
+    struct Case {
+        int nCharSet;
+        std::vector<BYTE> bytes;
+        char chSpecial;
+        std::u32string drawn;
+    };
+    const Case cases[] = {
+        { QCCS_SYSTEM, { 0x41, 0x01, 0x7F }, '.', U"A.\x7F" },
+        { QCCS_SYSTEM, { 0x41, 0x01 }, 0, U"A\x01" },  // no symbol: the control code itself
+        { QCCS_WINDOWS_1252, { 0x80, 0xE9, 0x81 }, '.', U"€é." },
+        { QCCS_ISO_8859_1, { 0x80, 0xE9 }, '.', U".é" },
+        { QCCS_OEM_437, { 0x01, 0xB0, 0x00 }, '.', U"☺░." },
+        { QCCS_ASCII, { 0x41, 0xE9, 0x1F }, '*', U"A**" },
+        { QCCS_EBCDIC_037, { 0xC1, 0x5F, 0x40 }, '.', U"A¬ " },
+        { QCCS_UTF8, { 0x41, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0xFF }, '.', { U'A', U'é', kNone, U'€', kNone, kNone, U'.' } },
+        { QCCS_UTF8, { 0xF0, 0x9F, 0x98, 0x80 }, '.', { U'😀', kNone, kNone, kNone } },
+        { QCCS_UTF16LE, { 0x41, 0x00, 0xAC, 0x20 }, '.', { U'A', kNone, U'€', kNone } },
+        { QCCS_UTF16BE, { 0x00, 0x41, 0xD8, 0x3D, 0xDE, 0x00 }, '.', { U'A', kNone, U'😀', kNone, kNone, kNone } },
+    };
+    for (const Case& c : cases) {
+        BYTE block[8] = {};
+        std::copy(c.bytes.begin(), c.bytes.end(), block);
+        m_pCtrl->SetData(static_cast<int>(c.bytes.size()), block, nullptr, FALSE);
+        m_pCtrl->SetCharSet(c.nCharSet, FALSE);
+        m_pCtrl->SetSpecialChar(c.chSpecial, FALSE);
+        qcore::ByteWindow window;
+        m_pCtrl->ReadValues(window, 0, static_cast<LONGLONG>(c.bytes.size()));
+        std::u32string drawn;
+        m_pCtrl->GetDrawnChars(window, 0, static_cast<int>(c.bytes.size()), drawn);
+        EXPECT_TRUE(drawn == c.drawn) << qcore::CharSetName(c.nCharSet);
+    }
+    // A word's character is its low byte's; in the system's code page the symbol stands for a
+    // whole word below 32 only.
+    BYTE words[6] = { 0x01, 0x41, 0x42, 0x02, 0x00, 0x05 };
+    m_pCtrl->SetCharSet(QCCS_SYSTEM, FALSE);
+    m_pCtrl->SetSpecialChar('.', FALSE);
+    for (const DWORD dwOrder : { DWORD(0), DWORD(QCS_LOW_TO_HIGH) }) {
+        m_pCtrl->SetGridStyle(QCS_DEFAULT_STYLE | QCS_WORD_DATA | dwOrder, FALSE);
+        m_pCtrl->SetData(6, words, nullptr, FALSE);
+        qcore::ByteWindow window;
+        m_pCtrl->ReadValues(window, 0, 3);
+        std::u32string drawn;
+        m_pCtrl->GetDrawnChars(window, 0, 3, drawn);
+        const std::u32string want = dwOrder ? std::u32string{ U'\x01', U'B', U'\0' } : std::u32string{ U'A', U'\x02', U'.' };
+        EXPECT_TRUE(drawn == want) << dwOrder;
+    }
+}
+
+TEST_F(PaintTest, TheTooltipAndTheBarTellTheCharacterInTheSet)
+{
+    BYTE block[4] = { 0x80, 0xE2, 0x82, 0xAC };
+    m_pCtrl->SetData(4, block, nullptr, FALSE);
+    m_pCtrl->SetTooltipFormat(CString("%A|%H"), FALSE);
+    m_pCtrl->SetCharSet(QCCS_WINDOWS_1252, FALSE);
+    EXPECT_STREQ(m_pCtrl->BuildTooltipText(0), u8"€|80");
+    m_pCtrl->SetCharSet(QCCS_UTF8, FALSE);
+    EXPECT_STREQ(m_pCtrl->BuildTooltipText(1), u8"€|E2");
+    EXPECT_STREQ(m_pCtrl->BuildTooltipText(2), "|82");  // a continuation byte has no character of its own
+    EXPECT_STREQ(m_pCtrl->BuildTooltipText(0), ".|80");  // not UTF-8 alone: the symbol
+}
+
+TEST_F(PaintTest, BookmarksAreMarkedInEveryField)
+{
+    constexpr COLORREF kBookmark = RGB(20, 40, 250);
+    m_pCtrl->SetBookmarkColor(kBookmark, FALSE);
+    m_pCtrl->SetBookmarks({ 0x41, 3, 3 }, FALSE);  // in any order, twice as good as once
+    EXPECT_EQ(m_pCtrl->GetBookmarks(), (std::vector<LONGLONG>{ 3, 0x41 }));
+    const CPixels px = Paint();
+    for (int nPart : { QCH_HEX, QCH_ASCII }) {
+        EXPECT_GT(px.Count(Cell(3, nPart), kBookmark), 0) << nPart;
+        EXPECT_EQ(px.Count(Cell(2, nPart), kBookmark), 0) << nPart;
+        EXPECT_EQ(px.Count(Cell(4, nPart), kBookmark), 0) << nPart;
+    }
+    m_pCtrl->SetBookmarks({}, FALSE);
+    EXPECT_EQ(Paint().Count(Cell(3, QCH_HEX), kBookmark), 0);
+}
+
+TEST_F(PaintTest, AFixedNumberOfValuesARow)
+{
+    // Sixteen a row in a window too narrow for them: the columns run on past its edge; the
+    // values shown are hit where they are drawn.
+    m_pCtrl->SetValuesPerRow(16, FALSE);
+    m_pCtrl->MoveWindow(0, 0, 300, 400);
+    Paint();
+    EXPECT_EQ(m_pCtrl->ValuesPerRow(), 16);
+    EXPECT_EQ(m_pCtrl->GetValuesPerRow(), 16);
+    LONGLONG nIndex = -1;
+    EXPECT_EQ(m_pCtrl->HitTest64(Cell(17, QCH_HEX).CenterPoint(), nIndex), QCH_HEX);
+    EXPECT_EQ(nIndex, 17);
+    m_pCtrl->MoveWindow(0, 0, 1600, 400);  // room for more: still sixteen
+    Paint();
+    EXPECT_EQ(m_pCtrl->ValuesPerRow(), 16);
+    m_pCtrl->SetValuesPerRow(0, FALSE);  // as many as fit again
+    Paint();
+    EXPECT_GT(m_pCtrl->ValuesPerRow(), 16);
 }
 
 }  // namespace

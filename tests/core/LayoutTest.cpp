@@ -52,6 +52,32 @@ TEST(LayoutFields, ColumnsAndValuesPerRow)
     EXPECT_LE(all.g.rcField[QCF_ASCII].right, 1200 - SB);
 }
 
+TEST(LayoutFields, AFixedNumberOfValuesARow)
+{
+    // 16 values a row whatever the width: the columns as wide as 16 values take, past the
+    // client's right edge when it is narrower (the rest is cut off); as many as fit stay the
+    // same rule as before.
+    struct Case {
+        int nWidth;
+        int nAsked;
+        int nWant;
+    };
+    const Case cases[] = { { 600, 16, 16 }, { 600, 8, 8 }, { 300, 32, 32 }, { 60, 16, 16 }, { 600, 0, 15 } };
+    for (const Case& c : cases) {
+        Fixture f(kAddrHexAscii);
+        f.fmt.nValuesPerRow = c.nAsked;
+        qcore::LayoutFields(f.g, { 0, 0, c.nWidth, 400 }, f.fmt, SB);
+        EXPECT_EQ(f.g.nValuesPerRow, c.nWant) << c.nWidth << " " << c.nAsked;
+        EXPECT_EQ(f.g.rcField[QCF_HEX].right - f.g.rcField[QCF_HEX].left, (c.nWant * 3 + 1) * CW);
+        EXPECT_EQ(f.g.rcField[QCF_ASCII].left, f.g.rcField[QCF_HEX].right);
+    }
+    // No value field: nothing to lay out, whatever was asked.
+    Fixture onlyAddress(QCS_FIELD_ADDRESS);
+    onlyAddress.fmt.nValuesPerRow = 16;
+    qcore::LayoutFields(onlyAddress.g, { 0, 0, 600, 400 }, onlyAddress.fmt, SB);
+    EXPECT_EQ(onlyAddress.g.nValuesPerRow, 0);
+}
+
 TEST(LayoutFields, NoValueFieldOrNoRoom)
 {
     Fixture onlyAddress(QCS_FIELD_ADDRESS);

@@ -31,6 +31,18 @@ long long AfxHeapBytesInUse()
     return nBytes;
 }
 
+HBITMAP AfxCreateTopDownDib(HDC hDC, int cx, int cy, void** ppBits)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return ::CreateDIBSection(hDC, &bi, DIB_RGB_COLORS, ppBits, nullptr, 0);
+}
+
 std::vector<COLORREF> AfxCaptureClient(HWND hWnd, int& cx, int& cy)
 {
     RECT rc = {};
@@ -39,16 +51,9 @@ std::vector<COLORREF> AfxCaptureClient(HWND hWnd, int& cx, int& cy)
     cy = rc.bottom;
     if (cx <= 0 || cy <= 0)
         return {};
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = cx;
-    bi.bmiHeader.biHeight = -cy;  // top-down
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
     HDC hWindowDC = ::GetDC(hWnd);
-    HBITMAP hBitmap = ::CreateDIBSection(hWindowDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBitmap = AfxCreateTopDownDib(hWindowDC, cx, cy, &pBits);
     HDC hMemDC = ::CreateCompatibleDC(hWindowDC);
     HGDIOBJ hOld = ::SelectObject(hMemDC, hBitmap);
     ::BitBlt(hMemDC, 0, 0, cx, cy, hWindowDC, 0, 0, SRCCOPY);

@@ -81,9 +81,11 @@ CDockTarget CFrameWnd::DockTargetAt(const CControlBar* pBar, CPoint ptScreen, CP
     const CSize sizeVert = pMutableBar->CalcFixedLayout(FALSE, FALSE);
     const DWORD dwAllowed = pBar->GetDockStyle() & m_dwDockStyle;
     if (!bFloatOnly && rcDock.PtInRect(ptScreen) && dwAllowed) {
-        // Within a bar's thickness of an edge it may dock on; the side it is on keeps it
-        // while the pointer stays that close, so a small drag never moves it round a corner.
-        const int nZone = std::max(sizeHorz.cy, sizeVert.cx);
+        // Within a bar's thickness of an edge it may dock on, but no more than two captions
+        // deep, so that a wide pane dropped inside the frame still floats; the side it is on
+        // keeps it while the pointer stays that close, so a small drag never moves it round a
+        // corner.
+        const int nZone = std::min<int>(std::max(sizeHorz.cy, sizeVert.cx), 2 * ::GetSystemMetrics(SM_CYCAPTION));
         const struct {
             DWORD dwSide;
             int nDistance;

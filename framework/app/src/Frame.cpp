@@ -144,6 +144,10 @@ void CFrameWnd::OnDestroy()
         AfxRemoveIdleHandler(m_nIdleCookie);
     m_nIdleCookie = 0;
     m_pViewActive = nullptr;
+    // A bar may outlive the frame (a pane its owner keeps): none is left pointing at it.
+    for (CControlBar* pBar : m_bars)
+        pBar->m_pFrame = nullptr;
+    m_bars.clear();
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         pApp->m_pMainWnd = nullptr;

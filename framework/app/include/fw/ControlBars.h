@@ -52,6 +52,8 @@ public:
     DWORD GetDockStyle() const { return m_dwDockStyle; }
 
     // Docking: a bar is docked on a side of its frame or floats in a small window of its own.
+    // The frame is the one the bar was made in, wherever the bar is now.
+    CFrameWnd* GetDockSite() const { return m_pFrame; }
     BOOL IsFloating() const { return m_pDockFrame != nullptr; }
     CMiniDockFrameWnd* GetDockingFrame() const { return m_pDockFrame; }
     BOOL IsHorz() const { return IsFloating() || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
