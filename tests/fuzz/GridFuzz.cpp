@@ -5,7 +5,8 @@
 // row's start; the scroll range reaches the last row and no further, and the scroll bar's codes
 // keep the top on a row of the values; the address digits hold the highest address.
 //
-// Input: the style (dword), the offset address and the value count (qwords: the offset's top bit
+// Input: the style and the values a row (dwords; 0: as many as fit, else that many whether they
+// fit or not), the offset address and the value count (qwords: the offset's top bit
 // picks a block's int addresses, offset and count then taken as ints), the client's width and
 // height, the character width (0: no font yet), the font height, the scroll bar's width, the
 // client's width and height before (words), where the top row is (qword), then steps: 0 a
@@ -167,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     qfuzz::CFuzzInput in(pData, nSize);
     Grid grid;
     grid.fmt.dwStyle = in.Dword();
+    // The host asks for any count ("SetValuesPerRow" takes an int).
+    grid.fmt.nValuesPerRow = static_cast<int>(in.Dword() & INT32_MAX);
     const std::uint64_t nOffsetPick = in.Qword(), nCountPick = in.Qword();
     // A source's offset and bytes fill a signed 64-bit count, a word taking two bytes.
     const std::int64_t nMostValues = (grid.fmt.dwStyle & QCS_WORD_DATA) ? INT64_MAX / 2 : INT64_MAX;

@@ -1,13 +1,15 @@
-// Printed pages over any area, fields, font and range of a source's 64-bit values: the pages
-// hold every value of the range exactly once, in order, each page but the last full, each
-// starting a row, and a page number before the first or after the last names no values; the
-// rows fit the page's height (but for the one row a page of a font too tall), as many as fit;
-// the columns fit its width wherever the grid's rule found room for one value.
+// Printed pages over any area, fields, font, values a row and range of a source's 64-bit
+// values: the pages hold every value of the range exactly once, in order, each page but the
+// last full, each starting a row, and a page number before the first or after the last names no
+// values; the rows fit the page's height (but for the one row a page of a font too tall), as
+// many as fit; the columns follow each other across the row, and fit its width wherever the
+// grid's rule found room for one value; a fixed count of values a row is taken up to the most
+// a row's pixels hold.
 //
 // Input: the fields and flags (bits 0-5 the fields, 6 the names, 7 words), the address digit
 // count, the area's left and top (words), width and height (dwords), the character width and
-// the row height (words), the range's first and last value (qwords), then pages to look at
-// (qwords).
+// the row height (words), the values a row (dword; 0: as many as fit), the range's first and
+// last value (qwords), then pages to look at (qwords).
 #include "FuzzInput.h"
 
 #include "core/Digits.h"
@@ -67,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     // Areas and fonts up to plotters' sizes, a million pixels and 16,383 pixels a character.
     const int nWidth = static_cast<int>(in.Dword() % (1u << 20)), nHeight = static_cast<int>(in.Dword() % (1u << 20));
     const int cw = in.Word() % 16384, rh = in.Word() % 16384;
+    const int nFixedPerRow = static_cast<int>(in.Dword() & INT32_MAX);
     const auto nFirst = static_cast<std::int64_t>(in.Qword());
 
     Pages pages;
@@ -75,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     pages.nLast = std::min(static_cast<std::int64_t>(in.Qword()), INT64_MAX - 1);
     qcore::GridFormat fmt;
     fmt.dwStyle = (nFlags & QCS_FIELD_MASK) | ((nFlags & 0x40) ? QCS_FIELD_NAMES : 0) | ((nFlags & 0x80) ? QCS_WORD_DATA : 0);
+    fmt.nValuesPerRow = nFixedPerRow;
     qcore::FieldDigits((fmt.dwStyle & QCS_WORD_DATA) != 0, nAddressDigits, fmt.digits);
     pages.rcArea = { nLeft, nTop, nLeft + nWidth, nTop + nHeight };
     pages.p = qcore::LayoutPages(pages.rcArea, fmt, cw, rh, nFirst, pages.nLast);
@@ -99,10 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     grid.nCharWidth = cw;
     grid.nRowHeight = rh;
     qcore::LayoutFields(grid, pages.rcArea, fmt, 0);
-    for (int f = 0; f < QCF_COUNT && grid.nValuesPerRow > 0; ++f) {
+    for (int f = 0; f < QCF_COUNT && grid.nValuesPerRow > 0 && nFixedPerRow == 0; ++f) {
         if (fmt.dwStyle & FieldBit(f))
             pages.Require(p.g.rcField[f].right <= pages.rcArea.right + (f == QCF_ASCII), "a column runs past the page's edge");
     }
+    int nColumnsRight = pages.rcArea.left;
+    for (int f = 0; f < QCF_COUNT && cw > 0; ++f) {
+        if (!(fmt.dwStyle & FieldBit(f)) || (f != QCF_ADDRESS && grid.nValuesPerRow == 0))
+            continue;
+        pages.Require(p.g.rcField[f].left == nColumnsRight && p.g.rcField[f].right > p.g.rcField[f].left,
+                      "a column does not follow the one before it");
+        nColumnsRight = p.g.rcField[f].right;
+    }
+    if (nFixedPerRow > 0 && grid.nValuesPerRow > 0)
+        pages.Require(p.g.nValuesPerRow <= nFixedPerRow && (p.g.nValuesPerRow == nFixedPerRow || nColumnsRight - pages.rcArea.left >= (1 << 29) ||
+                                                           p.g.nValuesPerRow == qcore::kMostValuesPerRow),
+                      "a fixed count of values a row is not taken up to the most a row holds");
 
     // Page numbers outside the pages: before the first, the range's start; after the last, its end.
     const std::int64_t nPages = p.PageCount();
