@@ -1,9 +1,11 @@
 #include "core/TooltipFormat.h"
 
+#include "core/CharSet.h"
 #include "core/GridCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -92,6 +94,23 @@ TEST(ExpandTooltip, ArbitraryFormatsNeverReadPastTheBlock)
     EXPECT_GT(ExpandTooltip(strTabs, 2, source).size(), 5000u);
     EXPECT_EQ(ExpandTooltip("%4H%3H%-4H", 2, source), "00000082" "000082" "00000082");
     delete[] pBytes;
+}
+
+TEST(ExpandTooltip, ACharacterIsReadFromTheValuesOwnBytes)
+{
+    // "xé€" and a stray byte in each multi-byte set, at an odd place of a source: every value's
+    // %A is what its own up to four bytes give, as the control hands them over, whatever else
+    // the span holds before them.
+    const std::uint8_t bytes[] = { 0x78, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0x80, 0x41 };
+    const std::int64_t nAt = (std::int64_t(1) << 40) + 1;
+    for (const int nSet : { QCCS_UTF8, QCCS_UTF16LE, QCCS_UTF16BE }) {
+        const qcore::CharSet set(nSet);
+        for (std::int64_t n = 0; n < 8; ++n) {
+            const TooltipSource whole = { { bytes, nAt, 8 }, QCS_DEFAULT_STYLE, '.', 4, &set, U'?' };
+            const TooltipSource own = { { bytes + n, nAt + n, std::min<std::int64_t>(4, 8 - n) }, QCS_DEFAULT_STYLE, '.', 4, &set, U'?' };
+            EXPECT_EQ(ExpandTooltip("%A", nAt + n, whole), ExpandTooltip("%A", nAt + n, own)) << nSet << " " << n;
+        }
+    }
 }
 
 TEST(ExpandTooltip, AValueFarIntoASource)
