@@ -4,11 +4,13 @@
 // another one adds four, and a line break starts the count of columns again.
 //
 // Input: flags (1 words, 2 low to high first, 4 an index at an end of the int range, 8 at its
-// top, 16 the block at a 64-bit position), the symbol for codes below 32, the address digit
-// count (signed), the block's size, the index's byte, where to cut the format, with flag 16 the
-// block's position (qword, up to the largest source's end), the block's bytes, then the format.
+// top, 16 the block at a 64-bit position, 32 a character set), the symbol for codes below 32,
+// the address digit count (signed), the block's size, the index's byte, where to cut the
+// format, with flag 16 the block's position (qword, up to the largest source's end), with flag
+// 32 the set and the symbol it shows (bytes), the block's bytes, then the format.
 #include "FuzzInput.h"
 
+#include "core/CharSet.h"
 #include "core/GridCodes.h"
 #include "core/TooltipFormat.h"
 
@@ -71,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const int nPick = in.Byte();
     const std::size_t nCutPick = in.Byte();
     const std::uint64_t nPositionPick = (nFlags & 16) ? in.Qword() : 0;
+    const int nSetPick = (nFlags & 32) ? in.Byte() : -1;
+    const char32_t chSymbol = (nFlags & 32) ? in.Byte() : 0;
     const std::string strBytes = in.Text(nByteCount);
     const std::string strFormat = in.Rest();
 
@@ -87,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
                                                 : INT_MIN + nPick;
     const std::int64_t nSpanFirst = qcore::ValueStart(dwStyle, nBlockIndex);
     const CValueWindow window(strBytes, qcore::ValueStart(dwStyle, nIndex) - nSpanFirst);
-    const qcore::TooltipSource source = { { window.Block(), nSpanFirst, nSpanBytes }, dwStyle, chSpecial, nAddressDigits };
+    const qcore::CharSet set(nSetPick % QCCS_COUNT);
+    const qcore::TooltipSource source = { { window.Block(), nSpanFirst, nSpanBytes }, dwStyle, chSpecial, nAddressDigits,
+                                          nSetPick >= 0 ? &set : nullptr, chSymbol };
 
     const auto expand = [&](const std::string& str) { return qcore::ExpandTooltip(str, nIndex, source); };
     const std::string strText = expand(strFormat);
