@@ -3,7 +3,8 @@
 // point, and the middle of any shown cell or item hits it, a value not shown lies off the rows;
 // every caret move stays in the values and the scroll that follows shows the caret's row from a
 // row's start; the scroll range reaches the last row and no further, and the scroll bar's codes
-// keep the top on a row of the values; the address digits hold the highest address.
+// keep the top on a row of the values; the address digits hold the highest address, and any
+// value's address cell shows its address whole.
 //
 // Input: the style and the values a row (dwords; 0: as many as fit, else that many whether they
 // fit or not), the offset address and the value count (qwords: the offset's top bit
@@ -22,6 +23,7 @@
 #include "core/Layout.h"
 #include "core/Navigation.h"
 #include "core/Selection.h"
+#include "core/ValueFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,6 +40,8 @@ struct Grid {
     std::int64_t nTop = 0;
     std::int64_t nCaret = 0;
     qcore::ScrollMap map;
+    std::uint64_t nOffset = 0;
+    bool bBlock = false;  // a block's addresses: 32-bit sums
     // The last point tried and what it hit, for the report.
     mutable int xProbe = 0, yProbe = 0;
     mutable qcore::HitResult probe = { QCH_NONE, -1 };
@@ -105,6 +109,17 @@ struct Grid {
         const qcore::HitResult hit = Hit(x, y);
         Require(hit.nPart == nPart && hit.nIndex == (IsBarPart(nPart) ? nCaret : nIndex),
                 "the middle of a shown part does not hit it");
+    }
+    // The address cell of a value: its address between two blanks, in the address digits, whole.
+    void CheckAddress(std::int64_t nIndex) const
+    {
+        const int nDigits = fmt.digits[QCF_ADDRESS];
+        const std::uint64_t nAddress = bBlock ? static_cast<std::uint32_t>(nOffset + static_cast<std::uint64_t>(nIndex))
+                                              : nOffset + static_cast<std::uint64_t>(nIndex);
+        const std::string str = qcore::AddressCellText(nAddress, nDigits);
+        Require(str.size() == static_cast<std::size_t>(nDigits) + 2 && str.front() == ' ' && str.back() == ' ' &&
+                    std::stoull(str.substr(1, static_cast<std::size_t>(nDigits)), nullptr, 16) == nAddress,
+                "an address cell does not show its address whole");
     }
     // A value above the top row lies above the rows, one past the rows the client has room for
     // below the client, however far away it is.
@@ -174,11 +189,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     // A source's offset and bytes fill a signed 64-bit count, a word taking two bytes.
     const std::int64_t nMostValues = (grid.fmt.dwStyle & QCS_WORD_DATA) ? INT64_MAX / 2 : INT64_MAX;
     int nAddressDigits;
-    if (nOffsetPick >> 63) {
+    grid.bBlock = nOffsetPick >> 63;
+    if (grid.bBlock) {
         const int nOffset = static_cast<int>(nOffsetPick & INT32_MAX);
+        grid.nOffset = static_cast<std::uint64_t>(nOffset);
         grid.nCount = static_cast<int>(nCountPick & INT32_MAX);
         nAddressDigits = qcore::AddressDigits(nOffset, static_cast<int>(grid.nCount));
     } else {
+        grid.nOffset = nOffsetPick;
         grid.nCount = static_cast<std::int64_t>((nCountPick & INT64_MAX) % (static_cast<std::uint64_t>(nMostValues) + 1));
         const std::uint64_t nHighest = nOffsetPick + static_cast<std::uint64_t>(std::max<std::int64_t>(grid.nCount, 1)) - 1;
         nAddressDigits = qcore::AddressDigits(nHighest);
@@ -247,6 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
                 const std::int64_t nIndex = grid.nTop + static_cast<std::int64_t>(nPick % static_cast<std::uint64_t>(nShown));
                 grid.CheckMiddle(nCell == QCH_ADDRESS ? nIndex - nIndex % vpr : nIndex, nCell);
             }
+            if (grid.nCount > 0)
+                grid.CheckAddress(static_cast<std::int64_t>(nAnyPick % static_cast<std::uint64_t>(grid.nCount)));
             if (bRoom && grid.nCount > 0 && grid.g.nRowHeight > 0)
                 grid.CheckOffRows(static_cast<std::int64_t>(nAnyPick % static_cast<std::uint64_t>(grid.nCount)), nCell);
             break;
