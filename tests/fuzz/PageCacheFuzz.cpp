@@ -27,9 +27,11 @@
 namespace {
 
 constexpr std::uint64_t kLargest = ~std::uint64_t(0);
-// The most bytes a read asks for, and a change of size renews: a few pages of the largest size
-// a run tries, and bytes past them keep their values, which the cache may show either way.
-constexpr std::size_t kMostRead = 4 * 1024 + 64;
+// The largest page a run tries (every path of the cache is there at any size), the most bytes
+// a read asks for (a few such pages) and a change of size renews (bytes past them keep their
+// values, which the cache may show either way).
+constexpr std::size_t kMostPageSize = 256;
+constexpr std::size_t kMostRead = 4 * kMostPageSize + 64;
 constexpr std::size_t kMostChanged = 256;
 
 // The file: each byte a function of its position and of how often it was written.
@@ -167,7 +169,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
     qfuzz::CFuzzInput in(pData, nSize);
-    const std::size_t nPageSize = in.Word() % 1025, nPageCount = in.Byte() % 9;
+    const std::size_t nPageSize = in.Word() % (kMostPageSize + 1), nPageCount = in.Byte() % 9;
     const std::uint64_t nBase = in.Qword();
     // A position from the first one of interest, up to the largest.
     const auto at = [&](std::uint64_t nFrom) { return nFrom == 0xFFFF ? kLargest : nBase + std::min(nFrom, kLargest - nBase); };
