@@ -8,4 +8,5 @@ void RunOpenBenchmarks(CBenchData& data);
 void RunPaintBenchmarks(CBenchData& data);
 void RunInputBenchmarks(CBenchData& data);
 void RunStatisticsBenchmarks(CBenchData& data);
+void RunFindBenchmarks(CBenchData& data);
 }  // namespace bench

@@ -2,7 +2,17 @@
 
 #include "Diagnostics.h"
 
+#include "core/Navigation.h"
+
 namespace bench {
+
+int WheelNotchRows(int nPageRows)
+{
+    UINT nLinesPerNotch = 3;
+    ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &nLinesPerNotch, 0);
+    int nCarry = 0;
+    return static_cast<int>(qcore::WheelRows(nCarry, -WHEEL_DELTA, nLinesPerNotch, nPageRows));
+}
 
 BEGIN_MESSAGE_MAP(CFloorWnd, CWnd)
     ON_WM_PAINT()
@@ -47,7 +57,8 @@ BOOL CFloorWnd::OnEraseBkgnd(CDC*)
 
 BOOL CFloorWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    ScrollRows(zDelta < 0 ? 1 : -1);
+    const int nRows = WheelNotchRows(m_nPageRows);
+    ScrollRows(zDelta < 0 ? nRows : -nRows);
     return TRUE;
 }
 

@@ -8,6 +8,9 @@
 
 namespace bench {
 
+// The rows a wheel notch scrolls in a grid of nPageRows whole rows: the system's setting.
+int WheelNotchRows(int nPageRows);
+
 class CFloorWnd : public CWnd {
 public:
     // A window beside the grid's, showing its picture now, scrolling its rows.

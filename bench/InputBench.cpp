@@ -23,7 +23,7 @@ struct StepKind {
     WPARAM wDown;
     WPARAM wUp;
     bool bCaret;  // a key that moves the caret: the caret stands on the row it leaves the view by
-    bool bPage;   // a page a step, else a row
+    bool bPage;   // a page a step, else a row (a notch: the rows the system's setting says)
 };
 const StepKind kStepKinds[] = {
     { "wheel", WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKEWPARAM(0, WHEEL_DELTA), false, false },
@@ -47,7 +47,12 @@ public:
     {
     }
     // Rows a step moves.
-    int Rows() const { return m_kind.bPage ? m_grid.WholeRows() : 1; }
+    int Rows() const
+    {
+        if (m_kind.bPage)
+            return m_grid.WholeRows();
+        return m_kind.nMessage == WM_MOUSEWHEEL ? WheelNotchRows(m_grid.WholeRows()) : 1;
+    }
     // Before a step of the grid, untimed: checks the last one, turns at an end, and puts the
     // caret on its row.
     void Prepare();

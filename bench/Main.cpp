@@ -1,6 +1,6 @@
 // Prints the benchmark figures, one "NAME VALUE UNIT" a line, after a line naming the
 // architecture. The large block is 1 GiB, or 512 MiB where the address space is 32 bits.
-//   quadrille_bench [GROUP...]   the groups named (open, paint, input, stats); all without one
+//   quadrille_bench [GROUP...]   the groups named (open, paint, input, stats, find); all without one
 #include "Bench.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@ const Group kGroups[] = {
     { "paint", bench::RunPaintBenchmarks },
     { "input", bench::RunInputBenchmarks },
     { "stats", bench::RunStatisticsBenchmarks },
+    { "find", bench::RunFindBenchmarks },
 };
 
 bool IsGroup(const char* pszName)
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (!IsGroup(argv[i])) {
-            std::fprintf(stderr, "quadrille_bench: unknown group \"%s\" (open, paint, input or stats)\n", argv[i]);
+            std::fprintf(stderr, "quadrille_bench: unknown group \"%s\" (open, paint, input, stats or find)\n", argv[i]);
             return 2;
         }
     }

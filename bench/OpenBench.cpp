@@ -2,6 +2,7 @@
 // screen shown in a grid) at 16 GiB against 1 MiB, the process's peak memory meanwhile, and
 // Save As of a large file against the system's CopyFile of it.
 #include "Bench.h"
+#include "BenchFiles.h"
 #include "FileSource.h"
 #include "Measure.h"
 #include "SaveFile.h"
@@ -26,38 +27,6 @@ double ResidentMib(bool bPeak)
     counters.cb = sizeof(counters);
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
     return static_cast<double>(bPeak ? counters.PeakWorkingSetSize : counters.WorkingSetSize) / (1 << 20);
-}
-
-CString TempPath(LPCTSTR lpszPrefix)
-{
-    char szFolder[MAX_PATH] = {};
-    char szPath[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, szFolder);
-    ::GetTempFileNameA(szFolder, lpszPrefix, 0, szPath);
-    return szPath;
-}
-
-// A file of nBytes: written whole when bWritten, else sparse (it takes no room on the disk).
-CString MakeFile(ULONGLONG nBytes, bool bWritten)
-{
-    const CString strPath = TempPath("big");
-    HANDLE hFile = ::CreateFileA(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (bWritten) {
-        std::vector<BYTE> chunk(1 << 20);
-        for (size_t i = 0; i < chunk.size(); ++i)
-            chunk[i] = static_cast<BYTE>(i * 31);
-        for (ULONGLONG nDone = 0; nDone < nBytes; nDone += chunk.size()) {
-            DWORD nWritten = 0;
-            ::WriteFile(hFile, chunk.data(), static_cast<DWORD>(chunk.size()), &nWritten, nullptr);
-        }
-    } else {
-        LARGE_INTEGER size;
-        size.QuadPart = static_cast<LONGLONG>(nBytes);
-        ::SetFilePointerEx(hFile, size, nullptr, FILE_BEGIN);
-        ::SetEndOfFile(hFile);
-    }
-    ::CloseHandle(hFile);
-    return strPath;
 }
 
 // A visible grid in a popup of its own, as Folio's view holds it.

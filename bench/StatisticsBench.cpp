@@ -1,7 +1,10 @@
 // Counting the byte histogram of a large block in memory against a plain loop that sums the
-// same bytes, and the whole statistics pass (histogram and entropy strip) through a source.
+// same bytes, the whole statistics pass (histogram and entropy strip) through a source, and
+// Folio's pass over a file in the system's cache against a plain read that sums it.
 #include "Bench.h"
+#include "BenchFiles.h"
 #include "Measure.h"
+#include "StatisticsPass.h"
 #include "core/Statistics.h"
 
 #include <algorithm>
@@ -47,10 +50,52 @@ void CountHistogram(const std::vector<std::uint8_t>& block)
     qcore::AddToHistogram(block.data(), block.size(), counts);
     g_nSink = counts[0];
 }
+
+// One plain pass over a file: read in large pieces, each summed.
+void SumFile(LPCTSTR lpszPath)
+{
+    HANDLE hFile = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    std::vector<std::uint8_t> buffer(std::size_t(4) << 20);
+    std::uint64_t nSum = 0;
+    DWORD nRead = 0;
+    while (::ReadFile(hFile, buffer.data(), static_cast<DWORD>(buffer.size()), &nRead, nullptr) && nRead > 0) {
+        for (DWORD i = 0; i < nRead; ++i)
+            nSum += buffer[i];
+    }
+    ::CloseHandle(hFile);
+    g_nSink = nSum;
+}
+
+// Folio's statistics of a whole file of 1 GiB in the system's cache (its histogram and a strip
+// of 1920 slices, over the document's sources, one a thread) against one plain pass that reads
+// the file and sums its bytes.
+void FilePassAgainstSum()
+{
+    const ULONGLONG nBytes = 1ULL << 30;
+    const CString strPath = MakeFile(nBytes, true);
+    {
+        CFolioDoc doc;
+        doc.OnOpenDocument(strPath);
+        const auto [dPass, dSum] = PairedMedianSeconds(
+            kRuns,
+            [&] {
+                CStatisticsPass pass(doc, 0, nBytes, kStripColumns);
+                pass.Run(nullptr);
+                g_nSink = pass.GetResult().counts[1];
+            },
+            [&] { SumFile(strPath); });
+        Report("statistics_threads", static_cast<double>(CStatisticsPass::ThreadCount()), "threads");
+        Report("statistics_file_ms", dPass * 1000.0, "ms");
+        Report("file_sum_ms", dSum * 1000.0, "ms");
+        Report("statistics_vs_sum_ratio", dPass / dSum, "ratio");
+    }
+    ::DeleteFileA(strPath);
+}
 }  // namespace
 
 void RunStatisticsBenchmarks(CBenchData& data)
 {
+    FilePassAgainstSum();  // first: the block below would take the file's room in the cache
     std::vector<std::uint8_t> block(data.LargeBytes());
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<std::uint8_t>((i * i >> 7) ^ (i >> 3) ^ (i * 31));

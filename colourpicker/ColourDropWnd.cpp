@@ -3,21 +3,18 @@
 #include "ColourPicker.h"
 
 #include "fw/ColorDialog.h"
+#include "fw/Dpi.h"
 #include "fw/Module.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <vector>
 
 namespace {
 constexpr char kClassName[] = "QuadrilleColourDrop";
-
-// The non-client metrics as the oldest systems know them (no padded border), which every
-// version accepts.
-constexpr UINT kNonClientMetricsSize = offsetof(NONCLIENTMETRICSA, iPaddedBorderWidth);
-static_assert(sizeof(void*) != 4 || kNonClientMetricsSize == 340, "the classic record size");
+// A colour box's side at 100 percent.
+constexpr int kBoxSize = 18;
 
 ccore::Rect CoreRect(const RECT& rc)
 {
@@ -41,9 +38,10 @@ BEGIN_MESSAGE_MAP(CColourDropWnd, CWnd)
     ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
 
-CColourDropWnd::CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel)
+CColourDropWnd::CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel,
+                               UINT nDpi)
 {
-    InitMembers();
+    InitMembers(nDpi != 0 ? nDpi : AfxGetDpiForWindow(pPicker ? pPicker->m_hWnd : nullptr));
     m_pPicker = pPicker;
     m_hWndPicker = pPicker ? pPicker->m_hWnd : nullptr;
     m_openColour = m_result = colour;
@@ -53,21 +51,22 @@ CColourDropWnd::CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutom
 
 CColourDropWnd::~CColourDropWnd() = default;  // the font and the palette go with their wrappers
 
-void CColourDropWnd::InitMembers()
+void CColourDropWnd::InitMembers(UINT nDpi)
 {
     m_count = ccore::kPaletteCount;
     m_columns = m_rows = 0;
-    m_boxSize = 18;
-    m_margin = ::GetSystemMetrics(SM_CXEDGE);
+    m_boxSize = AfxScaleForDpi(kBoxSize, nDpi);
+    // The margins are the edge's width at 100 percent, scaled like the boxes, which the
+    // system may keep the same at every DPI.
+    m_margin = AfxScaleForDpi(AfxGetSystemMetricsForDpi(SM_CXEDGE, kBaseDpi), nDpi);
     m_hot = m_marked = DROP_NONE;
     m_pPicker = nullptr;
     m_openColour = m_result = 0;
     m_inColourDialog = FALSE;
     m_boxSize = ccore::BoxSideFor(m_boxSize, m_margin);
 
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = kNonClientMetricsSize;
-    if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, kNonClientMetricsSize, &metrics, 0))
+    NONCLIENTMETRICSA metrics;
+    if (AfxGetNonClientMetricsForDpi(metrics, nDpi))
         m_textFont.CreateFontIndirect(&metrics.lfMessageFont);
 
     std::vector<BYTE> buffer(sizeof(LOGPALETTE) + (m_count - 1) * sizeof(PALETTEENTRY));

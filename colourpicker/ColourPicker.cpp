@@ -3,7 +3,11 @@
 #include "ColourPicker.h"
 
 #include "fw/DataExchange.h"
+#include "fw/Dpi.h"
 #include "fw/Exceptions.h"
+#include "fw/Theme.h"
+
+#include <vssym32.h>
 
 #include <algorithm>
 
@@ -15,6 +19,8 @@ BEGIN_MESSAGE_MAP(CColourPicker, CButton)
     ON_MESSAGE(WM_PICKER_ACCEPT, &CColourPicker::OnPickerAccept)
     ON_MESSAGE(WM_PICKER_CANCEL, &CColourPicker::OnPickerCancel)
     ON_MESSAGE(WM_PICKER_PREVIEW, &CColourPicker::OnPickerPreview)
+    ON_WM_DPICHANGED_CHILD(&CColourPicker::ScaleToDpi)
+    ON_WM_THEMECHANGED()
 END_MESSAGE_MAP()
 
 CColourPicker::CColourPicker()
@@ -66,6 +72,7 @@ void CColourPicker::PreSubclassWindow()
 {
     ModifyStyle(0, BS_OWNERDRAW);
     CButton::PreSubclassWindow();
+    m_nDpi = AfxGetDpiForWindow(m_hWnd);
     FitSize();
 }
 
@@ -73,16 +80,45 @@ int CColourPicker::OnCreate(LPCREATESTRUCT)
 {
     if (Default() == -1)
         return -1;
+    m_nDpi = AfxGetDpiForWindow(m_hWnd);
     FitSize();
     return 0;
 }
 
+UINT CColourPicker::GetPickerDpi() const
+{
+    return m_nDpi != 0 ? m_nDpi : AfxGetDpiForWindow(m_hWnd);
+}
+
+void CColourPicker::ScaleToDpi(UINT nDpi)
+{
+    const UINT nOldDpi = GetPickerDpi();
+    if (nDpi != 0 && nDpi != nOldDpi) {
+        m_nDpi = nDpi;
+        // As wide as before at the new scale.
+        CRect rect;
+        GetWindowRect(&rect);
+        SetWindowPos(nullptr, 0, 0, ::MulDiv(rect.Width(), static_cast<int>(nDpi), static_cast<int>(nOldDpi)),
+                     rect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // As tall as the arrow at the DPI, also after the dialog laid its controls out anew.
+    FitSize();
+}
+
+LRESULT CColourPicker::OnThemeChanged()
+{
+    const LRESULT lResult = Default();
+    Invalidate();
+    return lResult;
+}
+
 void CColourPicker::FitSize()
 {
-    const int cxEdge = ::GetSystemMetrics(SM_CXEDGE);
-    const int cyEdge = ::GetSystemMetrics(SM_CYEDGE);
-    const int cxArrow = std::max(::GetSystemMetrics(SM_CXHTHUMB), 5 * cxEdge);
-    const int cyArrow = std::max(::GetSystemMetrics(SM_CYVTHUMB), 5 * cyEdge);
+    const UINT nDpi = GetPickerDpi();
+    const int cxEdge = AfxGetSystemMetricsForDpi(SM_CXEDGE, nDpi);
+    const int cyEdge = AfxGetSystemMetricsForDpi(SM_CYEDGE, nDpi);
+    const int cxArrow = std::max(AfxGetSystemMetricsForDpi(SM_CXHTHUMB, nDpi), 5 * cxEdge);
+    const int cyArrow = std::max(AfxGetSystemMetricsForDpi(SM_CYVTHUMB, nDpi), 5 * cyEdge);
     const int S = std::max(cxArrow, cyArrow);
 
     CRect rect;
@@ -106,14 +142,12 @@ void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (m_dropped)
         nState |= ODS_SELECTED;
     const bool bDisabled = (nState & ODS_DISABLED) != 0;
-
-    CRect rcArrow = m_arrowBox;
-    dc.DrawFrameControl(&rcArrow, DFC_SCROLL,
-                        DFCS_SCROLLDOWN | ((nState & ODS_SELECTED) ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
-    dc.DrawEdge(&rect, EDGE_SUNKEN, BF_RECT);
+    if (!DrawThemedFrame(dc, rect, nState, bDisabled))
+        DrawClassicFrame(dc, rect, nState, bDisabled);
 
     // The swatch; the caption and the focus rectangle share it.
-    rect.DeflateRect(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
+    const UINT nDpi = GetPickerDpi();
+    rect.DeflateRect(AfxGetSystemMetricsForDpi(SM_CXEDGE, nDpi), AfxGetSystemMetricsForDpi(SM_CYEDGE, nDpi));
     rect.right -= m_arrowBox.Width();
     const COLORREF swatch = bDisabled || m_fillColour == CLR_DEFAULT ? ::GetSysColor(COLOR_BTNFACE) : m_fillColour;
     {
@@ -146,6 +180,28 @@ void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     }
 }
 
+void CColourPicker::DrawClassicFrame(CDC& dc, const CRect& rect, UINT nState, bool bDisabled) const
+{
+    CRect rcArrow = m_arrowBox;
+    dc.DrawFrameControl(&rcArrow, DFC_SCROLL,
+                        DFCS_SCROLLDOWN | ((nState & ODS_SELECTED) ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
+    CRect rcEdge = rect;
+    dc.DrawEdge(&rcEdge, EDGE_SUNKEN, BF_RECT);
+}
+
+bool CColourPicker::DrawThemedFrame(CDC& dc, const CRect& rect, UINT nState, bool bDisabled) const
+{
+    // A drop-down field: the style's edit field with its drop-down button at the right.
+    const CThemeData field(m_hWnd, L"EDIT");
+    const CThemeData combo(m_hWnd, L"COMBOBOX");
+    if (!field || !combo)
+        return false;
+    const int nField = bDisabled ? ETS_DISABLED : (nState & ODS_FOCUS) ? ETS_FOCUSED : ETS_NORMAL;
+    const int nArrow = bDisabled ? CBXS_DISABLED : (nState & ODS_SELECTED) ? CBXS_PRESSED : CBXS_NORMAL;
+    return field.DrawBackground(dc.m_hDC, EP_EDITTEXT, nField, rect) &&
+           combo.DrawBackground(dc.m_hDC, CP_DROPDOWNBUTTON, nArrow, m_arrowBox);
+}
+
 BOOL CColourPicker::OnClicked()
 {
     m_dropped = TRUE;
@@ -153,7 +209,7 @@ BOOL CColourPicker::OnClicked()
     GetWindowRect(&rect);
     // The palette deletes itself when its window goes, or when it cannot be made; the button
     // keeps no pointer to it.
-    auto* pDrop = new CColourDropWnd(GetPickerColour(), this, m_automaticLabel, m_moreLabel);
+    auto* pDrop = new CColourDropWnd(GetPickerColour(), this, m_automaticLabel, m_moreLabel, GetPickerDpi());
     if (!pDrop->CreateDropWindow(CPoint(rect.left, rect.bottom))) {
         // No palette: no arrow left pushed, and nothing to tell the parent.
         m_dropped = FALSE;

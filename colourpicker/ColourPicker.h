@@ -38,10 +38,11 @@ using ccore::PaletteEntry;
 
 // The palette window. Created by the button's click, it holds the mouse capture, previews the
 // box under the pointer or the keys, reports the choice to the button and deletes itself when
-// its window is destroyed.
+// its window is destroyed. Its boxes, margins and labels are sized for nDpi (0: the picker
+// window's DPI), so that it keeps its proportions at every DPI.
 class CColourDropWnd : public CWnd {
 public:
-    CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel);
+    CColourDropWnd(COLORREF colour, CWnd* pPicker, LPCTSTR lpszAutomaticLabel, LPCTSTR lpszMoreLabel, UINT nDpi = 0);
     ~CColourDropWnd() override;
 
     // Drops the palette down with its top left at ptTopLeft and takes the mouse. A palette
@@ -99,7 +100,7 @@ protected:
     BOOL m_inColourDialog;
 
 private:
-    void InitMembers();
+    void InitMembers(UINT nDpi);
     ccore::DropBoxes Boxes() const;
     void SendToPicker(UINT nMessage, COLORREF colour) const;
     void DrawColourBox(CDC& dc, int nIndex);
@@ -110,7 +111,9 @@ private:
 };
 
 // The button. It becomes owner-drawn when it is attached or created, and sizes itself to
-// its arrow: as tall as the arrow plus its edges, at least twice as wide.
+// its arrow: as tall as the arrow plus its edges, at least twice as wide, at the DPI it is
+// shown at (again after WM_DPICHANGED). Under a visual style it draws as the style's drop-down
+// field and button; without one, with a sunken edge and the classic scroll arrow.
 class CColourPicker : public CButton {
     DECLARE_DYNCREATE(CColourPicker)
 
@@ -124,6 +127,8 @@ public:
     void SetAutomaticLabel(LPCTSTR lpszLabel);
     void SetMoreLabel(LPCTSTR lpszLabel);
     void FitSize();
+    // The DPI the button is sized for and its palette drops at.
+    UINT GetPickerDpi() const;
 
     void PreSubclassWindow() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -134,6 +139,7 @@ protected:
     afx_msg LRESULT OnPickerAccept(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPickerCancel(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPickerPreview(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnThemeChanged();
     DECLARE_MESSAGE_MAP()
 
     BOOL m_dropped;
@@ -144,8 +150,14 @@ protected:
     CRect m_arrowBox;
     CString m_automaticLabel;
     CString m_moreLabel;
+    UINT m_nDpi = 0;  // 0 until the window exists: the screen's
 
 private:
+    // Sizes the button for nDpi (its width scaled from the DPI it had) and fits its arrow.
+    void ScaleToDpi(UINT nDpi);
+    // The classic drawing and the visual style's of the frame and arrow.
+    void DrawClassicFrame(CDC& dc, const CRect& rect, UINT nState, bool bDisabled) const;
+    bool DrawThemedFrame(CDC& dc, const CRect& rect, UINT nState, bool bDisabled) const;
     // Sends a picker message to the parent, when there is one.
     void NotifyParent(UINT nMessage, COLORREF colour);
     // The palette has ended: the button takes the colour and tells its parent.

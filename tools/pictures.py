@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the programs' own pictures: Folio's tool-bar bitmap and icons and Tessera_demo's icon,
-in the 16 standard colours. Run it after changing a drawing; the results are committed beside
-the resources (viewer/res, demo/res)."""
+"""Draws the programs' own pictures: Folio's tool-bar bitmaps (at 100, 150 and 200 percent) and
+icons and Tessera_demo's icon, in the 16 standard colours. Run it after changing a drawing; the
+results are committed beside the resources (viewer/res, demo/res)."""
+import math
 import struct
 import sys
 from pathlib import Path
@@ -16,55 +17,88 @@ CLEAR = -1  # transparent in icons; the button face (silver) in the tool bar
 
 
 class Canvas:
-    def __init__(self, w, h, fill=CLEAR):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
+    """Pixels drawn in the coordinates of a picture at 100 percent: at a larger scale each
+    shape covers the pixels its area covers there, and lines keep a pen of about one pixel at
+    100 percent, so that a drawing is made anew at each size rather than enlarged."""
+
+    def __init__(self, w, h, fill=CLEAR, scale=1):
+        self.scale = scale
+        self.w, self.h = self.at(w), self.at(h)
+        self.px = [[fill] * self.w for _ in range(self.h)]
+        self.pen = max(1, int(scale))  # a frame's edge
+        self.line_pen = max(1, math.ceil(scale))  # a line's, which leaves no gap between rows
+
+    def at(self, v):
+        """Where coordinate v at 100 percent starts at this scale."""
+        return int(v * self.scale + 0.5)
+
+    def fill(self, x0, y0, x1, y1, c):
+        """Fills pixels x0..x1, y0..y1 (inclusive) of this scale."""
+        for y in range(max(y0, 0), min(y1, self.h - 1) + 1):
+            for x in range(max(x0, 0), min(x1, self.w - 1) + 1):
+                self.px[y][x] = c
 
     def dot(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
+        self.rect(x, y, x, y, c)
 
     def rect(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, c)
+        self.fill(self.at(x0), self.at(y0), self.at(x1 + 1) - 1, self.at(y1 + 1) - 1, c)
 
     def frame(self, x0, y0, x1, y1, c):
-        for x in range(x0, x1 + 1):
-            self.dot(x, y0, c)
-            self.dot(x, y1, c)
-        for y in range(y0, y1 + 1):
-            self.dot(x0, y, c)
-            self.dot(x1, y, c)
+        left, top, right, bottom = self.at(x0), self.at(y0), self.at(x1 + 1) - 1, self.at(y1 + 1) - 1
+        p = self.pen
+        self.fill(left, top, right, top + p - 1, c)
+        self.fill(left, bottom - p + 1, right, bottom, c)
+        self.fill(left, top, left + p - 1, bottom, c)
+        self.fill(right - p + 1, top, right, bottom, c)
 
     def line(self, x0, y0, x1, y1, c):
-        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        # From the middle of one pixel at 100 percent to the middle of the other, a step a
+        # pixel of this scale, with the pen's square at each step.
+        s, p = self.scale, self.line_pen
+        fx0, fy0, fx1, fy1 = ((v + 0.5) * s - p / 2 for v in (x0, y0, x1, y1))
+        n = max(int(abs(fx1 - fx0)), int(abs(fy1 - fy0)), 1)
         for i in range(n + 1):
-            self.dot(round(x0 + (x1 - x0) * i / n), round(y0 + (y1 - y0) * i / n), c)
+            x = round(fx0 + (fx1 - fx0) * i / n)
+            y = round(fy0 + (fy1 - fy0) * i / n)
+            self.fill(x, y, x + p - 1, y + p - 1, c)
+
+    def corner(self, x1, y0, fold, c):
+        """The triangle cut off the top right corner at x1, y0, fold pixels along each edge:
+        the pixels whose middle lies on or above the diagonal from (x1 - fold, y0) to
+        (x1, y0 + fold) get colour c, the tip beyond the fold line's end stays as it is."""
+        s = self.scale
+        for y in range(self.at(y0), self.at(y0 + fold + 1)):
+            for x in range(self.at(x1 - fold), self.at(x1 + 1)):
+                d = ((x + 0.5) / s - (x1 - fold)) - ((y + 0.5) / s - y0)
+                if -0.5 <= d < fold - 0.5:
+                    self.fill(x, y, x, y, c)
 
     def paste(self, other, ox, oy):
+        """Another canvas of the same scale, its top left at ox, oy at 100 percent."""
+        x0, y0 = self.at(ox), self.at(oy)
         for y in range(other.h):
             for x in range(other.w):
-                self.dot(ox + x, oy + y, other.px[y][x])
+                if 0 <= x0 + x < self.w and 0 <= y0 + y < self.h:
+                    self.px[y0 + y][x0 + x] = other.px[y][x]
 
 
 def page(c, x0, y0, x1, y1, fold=3):
     c.rect(x0, y0, x1, y1, WHITE)
     c.frame(x0, y0, x1, y1, K)
-    for i in range(fold + 1):  # the folded corner
-        c.line(x1 - fold + i, y0, x1, y0 + fold - i, CLEAR if i < fold else K)
+    c.corner(x1, y0, fold, CLEAR)  # the folded corner
     c.line(x1 - fold, y0, x1 - fold, y0 + fold, K)
     c.line(x1 - fold, y0 + fold, x1, y0 + fold, K)
 
 
-def button_new():
-    c = Canvas(16, 15)
+def button_new(scale):
+    c = Canvas(16, 15, scale=scale)
     page(c, 3, 1, 12, 14)
     return c
 
 
-def button_open():
-    c = Canvas(16, 15)
+def button_open(scale):
+    c = Canvas(16, 15, scale=scale)
     c.rect(1, 4, 12, 13, OLIVE)
     c.frame(1, 4, 12, 13, K)
     c.rect(2, 3, 6, 4, OLIVE)
@@ -77,8 +111,8 @@ def button_open():
     return c
 
 
-def button_save():
-    c = Canvas(16, 15)
+def button_save(scale):
+    c = Canvas(16, 15, scale=scale)
     c.rect(1, 1, 14, 14, NAVY)
     c.frame(1, 1, 14, 14, K)
     c.rect(4, 2, 11, 6, WHITE)
@@ -87,8 +121,8 @@ def button_save():
     return c
 
 
-def button_cut():
-    c = Canvas(16, 15)
+def button_cut(scale):
+    c = Canvas(16, 15, scale=scale)
     c.line(4, 1, 9, 9, K)
     c.line(11, 1, 6, 9, K)
     for cx in (5, 10):
@@ -96,8 +130,8 @@ def button_cut():
     return c
 
 
-def button_copy():
-    c = Canvas(16, 15)
+def button_copy(scale):
+    c = Canvas(16, 15, scale=scale)
     page(c, 1, 1, 9, 10, 2)
     page(c, 6, 4, 14, 14, 2)
     for y in (7, 9, 11):
@@ -105,8 +139,8 @@ def button_copy():
     return c
 
 
-def button_paste():
-    c = Canvas(16, 15)
+def button_paste(scale):
+    c = Canvas(16, 15, scale=scale)
     c.rect(1, 2, 11, 14, OLIVE)
     c.frame(1, 2, 11, 14, K)
     c.rect(4, 1, 8, 3, GREY)
@@ -115,8 +149,8 @@ def button_paste():
     return c
 
 
-def button_print():
-    c = Canvas(16, 15)
+def button_print(scale):
+    c = Canvas(16, 15, scale=scale)
     page(c, 4, 1, 11, 6, 1)
     c.rect(1, 6, 14, 11, SILVER)
     c.frame(1, 6, 14, 11, K)
@@ -127,8 +161,8 @@ def button_print():
     return c
 
 
-def button_about():
-    c = Canvas(16, 15)
+def button_about(scale):
+    c = Canvas(16, 15, scale=scale)
     for (x0, x1, y) in ((6, 9, 1), (5, 10, 2), (4, 5, 3), (10, 11, 3), (10, 11, 4), (9, 10, 5), (8, 9, 6), (7, 8, 7),
                         (7, 8, 8), (7, 8, 11), (7, 8, 12)):
         c.line(x0, y, x1, y, NAVY)
@@ -233,11 +267,13 @@ def main():
     demo = root / "demo" / "res"
     for folder in (out, demo):
         folder.mkdir(parents=True, exist_ok=True)
-    strip = Canvas(128, 15)
-    for i, draw in enumerate((button_new, button_open, button_save, button_cut, button_copy, button_paste,
-                              button_print, button_about)):
-        strip.paste(draw(), 16 * i, 0)
-    write_bmp(out / "Toolbar.bmp", strip)
+    for percent, name in ((100, "Toolbar.bmp"), (150, "Toolbar150.bmp"), (200, "Toolbar200.bmp")):
+        scale = percent / 100
+        strip = Canvas(128, 15, scale=scale)
+        for i, draw in enumerate((button_new, button_open, button_save, button_cut, button_copy, button_paste,
+                                  button_print, button_about)):
+            strip.paste(draw(scale), 16 * i, 0)
+        write_bmp(out / name, strip)
     write_ico(out / "Folio.ico", [grid_icon(32), grid_icon(16)])
     write_ico(out / "FolioDoc.ico", [doc_icon(32), doc_icon(16)])
     write_ico(demo / "Tessera_demo.ico", [tessera_icon(32), tessera_icon(16)])

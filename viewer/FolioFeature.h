@@ -18,6 +18,9 @@ public:
     virtual bool OnGridNotify(const NMHDR& /*hdr*/) { return false; }
     // The grid shows new bytes: a file opened, read again or saved, or New.
     virtual void OnSourceChanged() {}
+    // The bytes shown changed where they are (an edit stored, undone or redone): the source is
+    // the same object, its bytes or its size are not.
+    virtual void OnBytesChanged() {}
 
 protected:
     CFolioView& m_view;

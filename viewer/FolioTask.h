@@ -37,6 +37,8 @@ public:
     // runs. A CException the work throws is reported when it ends.
     bool Start(LPCTSTR lpszWhat, Work work, Done done);
     bool IsRunning() const { return m_worker.joinable(); }
+    // Whether Run waits for it: the frame then takes no input but Escape and the button.
+    bool IsModal() const { return m_bModal; }
     void Cancel() { m_bCancel = true; }
 
     // The task running in this thread now, or null: the frame asks it what input to let through.

@@ -1,8 +1,12 @@
 #include "FolioView.h"
 
+#include "FindFeature.h"
 #include "FolioDoc.h"
+#include "GoToFeature.h"
 #include "OptionDialogs.h"
+#include "SelectionFeature.h"
 #include "Resource.h"
+#include "StatisticsFeature.h"
 
 #include "fw/CmdUI.h"
 #include "fw/FileDialog.h"
@@ -11,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CFolioView, CView)
@@ -66,6 +71,10 @@ CFolioView::CFolioView()
 {
     for (int i = 0; i < kOptionCount; ++i)
         m_bOptions[i] = kFolioOptions[i].bOnAtStart;
+    m_features.push_back(std::make_unique<CStatisticsFeature>(*this));
+    m_features.push_back(std::make_unique<CSelectionFeature>(*this));
+    m_features.push_back(std::make_unique<CFindFeature>(*this));
+    m_features.push_back(std::make_unique<CGoToFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -79,6 +88,12 @@ BOOL CFolioView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
     }
     return GetDocument() && GetDocument()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFolioView::NotifyBytesChanged()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnBytesChanged();
 }
 
 BOOL CFolioView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -215,13 +230,18 @@ void CFolioView::ApplyGridStyle()
         m_pGrid->SetGridStyle(OptionsStyle(), TRUE);
 }
 
+void CFolioView::SetOption(int nIndex, BOOL bOn)
+{
+    m_bOptions[nIndex] = bOn ? TRUE : FALSE;
+    ApplyGridStyle();
+}
+
 BOOL CFolioView::OnToggleOption(UINT nID)
 {
     const int nIndex = FolioOptionIndex(nID);
     if (nIndex < 0)
         return FALSE;
-    m_bOptions[nIndex] = m_bOptions[nIndex] == 0 ? TRUE : FALSE;
-    ApplyGridStyle();
+    SetOption(nIndex, !m_bOptions[nIndex]);
     return TRUE;
 }
 
@@ -262,46 +282,81 @@ void CFolioView::OnSetFocus(CWnd*)
 void CFolioView::OnFileOpen()
 {
     CFileDialog dlg(TRUE, ".*", "*.*", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||");
-    if (dlg.DoModal() != IDOK)
-        return;
-    // An empty file chosen here has nothing to show and is passed over without a word.
+    if (dlg.DoModal() == IDOK)
+        OpenChosenFile(dlg.GetPathName());
+}
+
+void CFolioView::OpenChosenFile(LPCTSTR lpszPathName)
+{
+    // An empty file chosen has nothing to show and is passed over without a word.
     WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (::GetFileAttributesExA(dlg.GetPathName(), GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
+    if (::GetFileAttributesExA(lpszPathName, GetFileExInfoStandard, &data) && data.nFileSizeLow == 0 &&
         data.nFileSizeHigh == 0 && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
     // The document opens it, reporting what stops it; nothing has changed then.
-    AfxGetApp()->OpenDocumentFile(dlg.GetPathName());
+    AfxGetApp()->OpenDocumentFile(lpszPathName);
+}
+
+namespace {
+// The grid's symbol is a byte of the system's code page; the dialog's text is the program's
+// UTF-8. A character that code page lacks becomes "?".
+char SymbolByte(const CString& strSymbol)
+{
+    wchar_t wch = 0;
+    if (strSymbol.IsEmpty() || ::MultiByteToWideChar(CP_ACP, 0, strSymbol, strSymbol.GetLength(), &wch, 1) != 1)
+        return strSymbol.IsEmpty() ? '\0' : '?';
+    char szCodePage[8] = {};
+    ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE, szCodePage, sizeof(szCodePage));
+    char ch = '\0';
+    BOOL bLacking = FALSE;
+    if (::WideCharToMultiByte(static_cast<UINT>(std::atoi(szCodePage)), WC_NO_BEST_FIT_CHARS, &wch, 1, &ch, 1, nullptr,
+                              &bLacking) != 1 || bLacking)
+        return '?';
+    return ch;
+}
+}  // namespace
+
+void CFolioView::SetSpecial(const CString& strSymbol)
+{
+    m_strSpecial = strSymbol;
+    if (m_pGrid)
+        m_pGrid->SetSpecialChar(SymbolByte(m_strSpecial), TRUE);
+}
+
+void CFolioView::SetTipFormat(const CString& strFormat)
+{
+    m_strTipFormat = strFormat;
+    if (m_pGrid)
+        m_pGrid->SetTooltipFormat(CString(m_strTipFormat), TRUE);
+}
+
+void CFolioView::SetOffset(int nOffset)
+{
+    m_nOffset = nOffset;
+    if (m_pGrid)
+        m_pGrid->SetOffsetAddress(m_nOffset, TRUE);
 }
 
 void CFolioView::OnSpecialChars()
 {
     CSpecialCharDlg dlg;
     dlg.m_strSymbol = m_strSpecial;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strSpecial = dlg.m_strSymbol;
-    if (m_pGrid)
-        m_pGrid->SetSpecialChar(m_strSpecial.IsEmpty() ? '\0' : m_strSpecial[0], TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetSpecial(dlg.m_strSymbol);
 }
 
 void CFolioView::OnFormatTooltip()
 {
     CTooltipFormatDlg dlg;
     dlg.m_strFormat = m_strTipFormat;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_strTipFormat = dlg.m_strFormat;
-    if (m_pGrid)
-        m_pGrid->SetTooltipFormat(CString(m_strTipFormat), TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetTipFormat(dlg.m_strFormat);
 }
 
 void CFolioView::OnOffsetAddress()
 {
     COffsetAddressDlg dlg;
     dlg.m_nOffset = m_nOffset;
-    if (dlg.DoModal() != IDOK)
-        return;
-    m_nOffset = dlg.m_nOffset;
-    if (m_pGrid)
-        m_pGrid->SetOffsetAddress(m_nOffset, TRUE);
+    if (dlg.DoModal() == IDOK)
+        SetOffset(dlg.m_nOffset);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The view: it shows the document's bytes in the control, keeps the options the user chose,
 // keeps the control filling its client area, and turns the "&CQuadrilleCtrl" menu into
-// control calls. The control has no notification target and no context menu, so edits are
-// never stored: the bytes never change.
+// control calls. Its parts (finding, going, copying, ...) are features behind it, which hear
+// the control's notices; edits are never stored: the bytes never change.
 #include "QuadrilleCtrl.h"
 #include "QuadrillePages.h"
 
@@ -30,9 +30,19 @@ public:
 
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
+    // The options as a dialog or the kept settings give them: each reaches the grid at once.
+    void SetOption(int nIndex, BOOL bOn);
+    void SetSpecial(const CString& strSymbol);
+    void SetTipFormat(const CString& strFormat);
+    void SetOffset(int nOffset);
+    // Opens a file chosen by the user (File > Open, a drop) as the document; an empty one is
+    // passed over without a word.
+    void OpenChosenFile(LPCTSTR lpszPathName);
 
     // The view's table, then each feature's, then the document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Tells every feature that the bytes shown changed where they are (an edit stored).
+    void NotifyBytesChanged();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

@@ -1,6 +1,8 @@
 #include "MainFrm.h"
 
+#include "FilesGiven.h"
 #include "FolioDoc.h"
+#include "FolioSettings.h"
 #include "FolioTask.h"
 #include "Resource.h"
 
@@ -11,10 +13,13 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_ACTIVATEAPP()
+    ON_WM_CLOSE()
+    ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
 namespace {
-const UINT kIndicators[] = { ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL };
+const UINT kIndicators[] = { ID_SEPARATOR, ID_INDICATOR_OFFSET, ID_INDICATOR_SELECTION, ID_INDICATOR_SIZE,
+                             ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL };
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
@@ -24,7 +29,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC,
                                CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, { { 150, IDB_TOOLBAR_150 }, { 200, IDB_TOOLBAR_200 } }))
         return -1;
     m_wndToolBar.SetWindowText("Toolbar");  // the caption while it floats
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
@@ -33,7 +38,19 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
+    ::DragAcceptFiles(m_hWnd, TRUE);
     return 0;
+}
+
+void CMainFrame::OnClose()
+{
+    SaveFolioSettings(*this);
+    CFrameWnd::OnClose();
+}
+
+void CMainFrame::OnDropFiles(HDROP hDropInfo)
+{
+    OpenDroppedFiles(*this, hDropInfo);
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)

@@ -2,6 +2,8 @@
 // The main frame: the tool bar and status bar around the view.
 #include "fw/Frame.h"
 
+#include <shellapi.h>
+
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -16,6 +18,9 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    // The settings are kept as the frame closes; files dropped on it open.
+    afx_msg void OnClose();
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     DECLARE_MESSAGE_MAP()
 
 private:

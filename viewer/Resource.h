@@ -51,3 +51,42 @@
 //   statistics                commands 33300-33399, dialogs 170-179, controls 1400-1499
 //   the desktop's ways        commands 33400-33499, dialogs 180-189, controls 1500-1599
 //     (settings, drop, display)
+
+// Statistics: the pane with the pictures of the bytes, and the pictures' menu.
+#define ID_VIEW_STATISTICS          33300
+#define ID_STATISTICS_LOG_SCALE     33301
+#define ID_STATISTICS_LINEAR_SCALE  33302
+#define ID_STATISTICS_COUNT_AGAIN   33303
+#define IDR_STATISTICS              170
+#define IDC_STATISTICS_PANE         1400
+#define IDC_STATISTICS_PICTURES     1401
+// Finding, going and copying.
+#define ID_FIND_NEXT            33100
+#define ID_FIND_PREVIOUS        33101
+#define ID_GO_TO                33102
+#define ID_COPY_AS_HEX          33103
+#define ID_COPY_AS_TEXT         33104
+#define ID_COPY_AS_C_ARRAY      33105
+#define ID_COPY_AS_BASE64       33106
+#define ID_INDICATOR_OFFSET     33110
+#define ID_INDICATOR_SELECTION  33111
+#define ID_INDICATOR_SIZE       33112
+#define IDD_FIND                150
+#define IDD_GO_TO               151
+#define IDR_GRID_MENU           152
+#define IDC_FIND_TEXT           1200
+#define IDC_FIND_KIND           1201
+#define IDC_FIND_MATCH_CASE     1202
+#define IDC_FIND_BIG_ENDIAN     1203
+#define IDC_FIND_WRAP           1204
+#define IDC_FIND_UP             1205
+#define IDC_FIND_DOWN           1206
+#define IDC_FIND_ERROR          1207
+#define IDC_GO_TO_TEXT          1210
+#define IDC_GO_TO_HEX           1211
+#define IDC_GO_TO_DEC           1212
+#define IDC_GO_TO_ERROR         1213
+
+// The tool bar's images drawn for 150 and 200 percent (the display's, of the desktop's range).
+#define IDB_TOOLBAR_150 188
+#define IDB_TOOLBAR_200 189

@@ -7,25 +7,11 @@ namespace {
 // Pieces of 4 MiB: large enough that the writes run at the disk's pace, small enough that a
 // cancel is felt at once.
 constexpr std::size_t kPiece = std::size_t(4) << 20;
-
-[[noreturn]] void ThrowLastError(LPCTSTR lpszPathName)
-{
-    const LONG lError = static_cast<LONG>(::GetLastError());
-    AfxThrowFileException(CFileException::OsErrorToException(lError), lError, lpszPathName);
-}
 }  // namespace
 
-CPendingSave::CPendingSave(LPCTSTR lpszPathName) : m_strTarget(lpszPathName)
+// Beside the target, so that taking its place is a rename on the same volume.
+CPendingSave::CPendingSave(LPCTSTR lpszPathName) : m_strTarget(lpszPathName), m_strTemp(AfxCreateFileBeside(lpszPathName))
 {
-    // Beside the target, so that taking its place is a rename on the same volume.
-    CString strFolder = lpszPathName;
-    strFolder = strFolder.Left(strFolder.GetLength() - AfxGetFileName(lpszPathName).GetLength());
-    if (strFolder.IsEmpty())
-        strFolder = ".";
-    char szTemp[MAX_PATH] = {};
-    if (!::GetTempFileNameA(strFolder, "sav", 0, szTemp))
-        ThrowLastError(lpszPathName);
-    m_strTemp = szTemp;
 }
 
 CPendingSave::~CPendingSave()
@@ -62,6 +48,6 @@ bool CPendingSave::Write(IQuadrilleSource& source, ITaskProgress& progress)
 void CPendingSave::Commit()
 {
     if (!::MoveFileExA(m_strTemp, m_strTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        ThrowLastError(m_strTarget);
+        AfxThrowLastFileError(m_strTarget);
     m_bCommitted = true;
 }

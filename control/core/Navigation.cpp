@@ -44,6 +44,13 @@ CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N)
     return { false, bLastRow ? F : N - 1 };
 }
 
+SelectionMove ExtendSelection(int nAction, std::int64_t nAnchor, std::int64_t nEnd, int R, int P, std::int64_t N)
+{
+    const CaretMove move = MoveTarget(nAction, nEnd, R, P, N);
+    const std::int64_t nNewEnd = move.bSelect ? move.nTarget : nEnd;
+    return { move.bSelect && nNewEnd != nEnd, std::min(nAnchor, nNewEnd), std::max(nAnchor, nNewEnd), nNewEnd, move.nTarget };
+}
+
 int GridKeyAction(unsigned nVirtKey, bool bCtrl)
 {
     switch (nVirtKey) {
@@ -85,6 +92,13 @@ int PrevField(int nPart, std::uint32_t dwStyle)
     return nPart;
 }
 
+Shortcut ShortcutUse(int nAction, bool bEditorOpen, std::uint32_t dwStyle)
+{
+    if (nAction != QEA_ASCII || bEditorOpen)
+        return ShortcutBarPart(nAction, dwStyle) != QCH_NONE ? Shortcut::OpenEditor : Shortcut::Host;
+    return (dwStyle & QCS_SELECTING) ? Shortcut::SelectAll : Shortcut::Host;
+}
+
 int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
 {
     if (nAction < QEA_HEX || nAction > QEA_ASCII || (dwStyle & QCS_READ_ONLY))
@@ -94,11 +108,12 @@ int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
     return IsPartShown(dwStyle, nPart) ? nPart : QCH_NONE;
 }
 
-std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos)
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
+                       std::int64_t nLines)
 {
     switch (nCode) {
-    case kSbLineUp: nRow -= 1; break;
-    case kSbLineDown: nRow += 1; break;
+    case kSbLineUp: nRow -= nLines; break;
+    case kSbLineDown: nRow += nLines; break;
     case kSbPageUp: nRow -= nPageRows; break;
     case kSbPageDown: nRow += nPageRows; break;
     case kSbThumbTrack: nRow = ScrollRowOf(map, nTrackPos); break;
@@ -107,6 +122,19 @@ std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const Scroll
     default: break;
     }
     return std::max<std::int64_t>(0, std::min(nRow, map.nMaxRow));
+}
+
+std::int64_t WheelRows(int& nCarry, int nDelta, unsigned nLinesPerNotch, int nPageRows)
+{
+    if ((nCarry > 0 && nDelta < 0) || (nCarry < 0 && nDelta > 0))
+        nCarry = 0;  // turned back: what was left of the other way is dropped
+    const std::int64_t nPerNotch =
+        nLinesPerNotch == kWheelPageScroll ? std::max(1, nPageRows) : static_cast<std::int64_t>(nLinesPerNotch);
+    // Counted in rows times a notch's delta, so that a notch of any number of rows divides exactly.
+    const std::int64_t nTotal = nCarry + static_cast<std::int64_t>(nDelta) * nPerNotch;
+    const std::int64_t nRows = nTotal / kWheelDelta;
+    nCarry = static_cast<int>(nTotal - nRows * kWheelDelta);
+    return -nRows;
 }
 
 }  // namespace qcore

@@ -17,6 +17,18 @@ struct CaretMove {
 };
 CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N);
 
+// A move with Shift held: the selection's moving end nEnd goes where the action takes it (as
+// MoveTarget takes a caret), the anchor stays, and the selection spans the two. bMoved is false
+// when the end stays (at either end of the block); nShow is the value to scroll into view.
+struct SelectionMove {
+    bool bMoved;
+    std::int64_t nFirst;
+    std::int64_t nLast;
+    std::int64_t nEnd;
+    std::int64_t nShow;
+};
+SelectionMove ExtendSelection(int nAction, std::int64_t nAnchor, std::int64_t nEnd, int R, int P, std::int64_t N);
+
 // The navigation action of a key the grid itself receives (Page Up/Down, Home/End with and
 // without Ctrl, arrows), or QEA_NONE.
 int GridKeyAction(unsigned nVirtKey, bool bCtrl);
@@ -26,13 +38,28 @@ int GridKeyAction(unsigned nVirtKey, bool bCtrl);
 int NextField(int nPart, std::uint32_t dwStyle);
 int PrevField(int nPart, std::uint32_t dwStyle);
 
+// What a field shortcut (QEA_HEX to QEA_ASCII) pressed with Ctrl does. Ctrl+A is the character
+// item's only while an editor is open: from the grid it is Select All where ranges may be
+// selected, and otherwise the host's, like any Ctrl key the grid does not use.
+enum class Shortcut { OpenEditor, SelectAll, Host };
+Shortcut ShortcutUse(int nAction, bool bEditorOpen, std::uint32_t dwStyle);
+
 // The control-bar item a field shortcut (QEA_HEX to QEA_ASCII) opens the editor in, or
 // QCH_NONE when it opens none in this style: another action, a read-only grid, or an item that
 // is not shown. A shortcut that opens nothing is the host's key.
 int ShortcutBarPart(int nAction, std::uint32_t dwStyle);
 
 // The top row a scroll-bar code (kSb...) leads to from row nRow, clamped to the map's rows:
-// lines and pages move by rows, the thumb goes to the row of its track position nTrackPos.
-std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos);
+// lines (nLines of them) and pages move by rows, the thumb goes to the row of its track
+// position nTrackPos.
+std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
+                       std::int64_t nLines = 1);
+
+// The rows a turn of the wheel by nDelta scrolls, towards the end when positive (a forward
+// turn, a positive delta, goes towards the start): nLinesPerNotch rows a notch (kWheelDelta),
+// or nPageRows when that is kWheelPageScroll, and none with 0. A fine wheel's smaller deltas
+// scroll their share: what a message leaves short of a row is carried in nCarry to the next,
+// until the wheel turns the other way.
+std::int64_t WheelRows(int& nCarry, int nDelta, unsigned nLinesPerNotch, int nPageRows);
 
 }  // namespace qcore

@@ -1,6 +1,9 @@
 #include "Search.h"
 
+#include "ChunkReader.h"
+
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <vector>
 
@@ -112,11 +115,15 @@ struct StartRange {
 class RangeScan {
 public:
     RangeScan(IQuadrilleSource& source, const SearchPattern& pattern, std::size_t nChunk, ITaskProgress* pProgress,
-              std::uint64_t nTotal)
+              std::uint64_t nTotal, bool bReadAhead)
         : m_source(source), m_finder(pattern), m_nLength(pattern.GetLength()),
           m_nChunk(std::max(static_cast<std::size_t>(std::min<std::uint64_t>(nChunk, nTotal)), m_nLength)),
           m_buffer(m_nChunk + m_nLength - 1), m_pProgress(pProgress), m_nTotal(nTotal)
     {
+        if (bReadAhead) {
+            m_pReader = std::make_unique<ChunkReader>(source);
+            m_next.resize(m_buffer.size());
+        }
     }
 
     SearchResult Forward(StartRange range);
@@ -133,6 +140,10 @@ private:
         m_nDone += nRead;
         return nRead;
     }
+    // Forward's reads: the chunk started ahead, if any, else one read now.
+    std::size_t ReadForward(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount);
+    // Starts reading the chunk after the one just read, into the spare buffer past the bytes kept.
+    void ReadAhead(std::uint64_t nPosition, std::size_t nCount);
     bool Continue() { return !m_pProgress || m_pProgress->Continue(m_nDone, m_nTotal); }
 
     IQuadrilleSource& m_source;
@@ -143,22 +154,53 @@ private:
     ITaskProgress* m_pProgress;
     std::uint64_t m_nTotal;
     std::uint64_t m_nDone = 0;
+    // Reading ahead: the spare buffer the next chunk comes into (it outlives the reader, which
+    // may still be reading into it when the search ends), and where that chunk starts.
+    std::vector<std::uint8_t> m_next;
+    std::unique_ptr<ChunkReader> m_pReader;
+    bool m_bAhead = false;
+    std::uint64_t m_nAheadAt = 0;
+    std::size_t m_nAheadCount = 0;
 };
+
+std::size_t RangeScan::ReadForward(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount)
+{
+    if (!m_bAhead)
+        return Read(nPosition, pBuffer, nCount);
+    // The chunk read ahead is the one wanted: Forward asks for the chunks in order.
+    const std::size_t nRead = m_pReader->Wait();
+    m_bAhead = false;
+    m_nDone += nRead;
+    return m_nAheadAt == nPosition && m_nAheadCount == nCount ? nRead : Read(nPosition, pBuffer, nCount);
+}
+
+void RangeScan::ReadAhead(std::uint64_t nPosition, std::size_t nCount)
+{
+    if (!m_pReader || nCount == 0)
+        return;
+    m_nAheadAt = nPosition;
+    m_nAheadCount = nCount;
+    m_bAhead = true;
+    m_pReader->Start(nPosition, m_next.data() + (m_nLength - 1), nCount);
+}
 
 // Chunks from the range's start on; the last nLength-1 bytes of each stay for the next.
 SearchResult RangeScan::Forward(StartRange range)
 {
-    std::uint8_t* const pBuffer = m_buffer.data();
     const std::size_t nKeep = m_nLength - 1;
     const std::uint64_t nEnd = range.nEnd - 1 + m_nLength;  // one past the last byte a match reads
     std::uint64_t nHeldAt = range.nFirst;
     std::uint64_t nNext = range.nFirst;
     std::size_t nHeld = 0;
+    // Reading ahead, the chunks alternate between the two buffers; the first is read now.
+    std::uint8_t* pBuffer = m_buffer.data();
     for (;;) {
         const auto nWant = static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, nEnd - nNext));
-        const std::size_t nRead = Read(nNext, pBuffer + nHeld, nWant);
+        const std::size_t nRead = ReadForward(nNext, pBuffer + nHeld, nWant);
         nHeld += nRead;
         nNext += nRead;
+        if (nRead == nWant)
+            ReadAhead(nNext, static_cast<std::size_t>(std::min<std::uint64_t>(m_nChunk, nEnd - nNext)));
         // Every byte before a failed read was read, so a match among them is still the first.
         const std::size_t nAt = m_finder.FindFirst(pBuffer, nHeld);
         if (nAt != PatternFinder::npos)
@@ -169,7 +211,12 @@ SearchResult RangeScan::Forward(StartRange range)
             return Outcome(SearchOutcome::NotFound);
         if (!Continue())
             return Outcome(SearchOutcome::Cancelled);
-        std::memmove(pBuffer, pBuffer + nHeld - nKeep, nKeep);
+        std::uint8_t* const pNext = m_pReader ? m_next.data() : pBuffer;
+        std::memmove(pNext, pBuffer + nHeld - nKeep, nKeep);
+        if (m_pReader) {
+            m_next.swap(m_buffer);
+            pBuffer = m_buffer.data();
+        }
         nHeldAt += nHeld - nKeep;
         nHeld = nKeep;
     }
@@ -222,7 +269,7 @@ SearchResult SearchSource(IQuadrilleSource& source, const SearchPattern& pattern
     // The bytes the ranges read, for the progress.
     auto span = [&](StartRange range, bool bScanned) { return bScanned ? range.nEnd - range.nFirst + nLength - 1 : 0; };
     const std::uint64_t nTotal = span(first, bFirst) + span(second, bSecond);
-    RangeScan scan(source, pattern, options.nChunkSize, pProgress, nTotal);
+    RangeScan scan(source, pattern, options.nChunkSize, pProgress, nTotal, options.bReadAhead && !options.bBackward);
     auto scanRange = [&](StartRange range) { return options.bBackward ? scan.Backward(range) : scan.Forward(range); };
     if (bFirst) {
         const SearchResult result = scanRange(first);

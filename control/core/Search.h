@@ -53,6 +53,10 @@ struct SearchOptions {
     bool bBackward = false;
     bool bWrap = false;
     std::size_t nChunkSize = kSearchChunk;  // bytes a read (at least the pattern's length)
+    // Forward, the next chunk is read on a thread of the search's own while this one is
+    // scanned: a file from the disk costs about its reading alone. The source is then read
+    // from that thread (one read at a time), so it must not be one thread's.
+    bool bReadAhead = false;
 };
 
 // Forward: the first match starting at or after nFrom, then with bWrap the first one starting

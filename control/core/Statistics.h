@@ -45,6 +45,20 @@ struct ByteStatistics {
 ByteStatistics CountBytes(IQuadrilleSource& source, std::uint64_t nFirst, std::uint64_t nLength, std::uint32_t nSlices,
                           ITaskProgress* pProgress);
 
+// Parts shorter than this are not worth a thread of their own.
+constexpr std::uint64_t kLeastPartBytes = std::uint64_t(1) << 20;
+
+// The same count split over several sources of the same bytes, one a thread (the first on the
+// calling thread), each counting a part of the range, as many parts as the sources allow
+// with none shorter than nLeastPart: a slice cut by the end of a part is counted from the
+// pieces on both sides, so the figures are exactly those of one source. pProgress hears the
+// bytes of all parts together, from one thread at a time. A stop keeps what was counted from
+// the range's start: a cancel stops every part; a read that fails stops the count at the
+// failure, after the parts before it have counted theirs. Without a source nothing can be
+// read: the count fails at nFirst.
+ByteStatistics CountBytes(const std::vector<IQuadrilleSource*>& sources, std::uint64_t nFirst, std::uint64_t nLength,
+                          std::uint32_t nSlices, ITaskProgress* pProgress, std::uint64_t nLeastPart = kLeastPartBytes);
+
 // Adds the values of nCount bytes to counts.
 void AddToHistogram(const std::uint8_t* pBytes, std::size_t nCount, std::uint64_t counts[256]);
 

@@ -9,6 +9,7 @@
 //
 // This is the one header a host includes.
 #include "ValueEdit.h"
+#include "core/AccessibleText.h"
 #include "core/BlockSource.h"
 #include "core/ByteWindow.h"
 #include "core/CharSet.h"
@@ -23,11 +24,15 @@
 #include "fw/String.h"
 #include "fw/Wnd.h"
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+
+// The most bytes Copy puts on the clipboard: their text is several times larger.
+constexpr ULONGLONG QC_MAX_COPY_BYTES = 64ull << 20;
 
 // WM_NOTIFY codes the control sends to its notification window.
 constexpr UINT QCN_VALUE_CHANGED = 0x464;      // NMQUADRILLE: nIndex edited, nValue its new value
@@ -81,6 +86,10 @@ static_assert(sizeof(NMQUADRILLEMENU64) == 48, "NMQUADRILLEMENU64 is 48 bytes on
 #endif
 
 class CGlyphCanvas;
+class CGridAccessible;
+namespace qcore {
+struct Selection;
+}
 
 class CQuadrilleCtrl : public CWnd {
 public:
@@ -132,6 +141,16 @@ public:
     CRect GetPartRect64(LONGLONG nIndex, int nPart) const;
     void BeginEdit64(LONGLONG nIndex, int nPart);
     CString BuildTooltipText64(LONGLONG nIndex) const;
+    // Selects values nFirst to nLast (in either order), whatever the selecting style: a host's
+    // own choice, such as a match it found. The user's mouse and Shift keys select ranges only
+    // with QCS_SELECTING. Nothing changes for an end outside the block.
+    void SelectRange64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw = TRUE);
+    void SelectAll(BOOL bRedraw = TRUE) { SelectRange64(0, m_data.nValueCount - 1, bRedraw); }
+    // Puts the selection's bytes on the clipboard as hexadecimal text, rows of the width shown
+    // ("00 01 02 ..."), with the raw bytes beside it in GetBytesClipboardFormat(); WM_COPY does
+    // the same. FALSE, and the clipboard as it was, when the selection is larger than
+    // QC_MAX_COPY_BYTES, cannot be read whole, or memory is short.
+    BOOL Copy();
     // The clipboard format of raw bytes copied from a grid, beside their text ("Quadrille Bytes").
     static UINT GetBytesClipboardFormat();
     // Reads nCount values from nFirst into window, as a paint does (for printing and copying).
@@ -170,16 +189,25 @@ public:
     void SetTrackMouse(BOOL bTrack, BOOL bRedraw = TRUE);
     BOOL IsTrackMouse() const { return (m_dwGridStyle & QCS_TRACK_MOUSE) != 0; }
 
-    // Colours (QCC_...), the symbol for codes below 32, and the font.
+    // Colours (QCC_...), the symbol for codes below 32, and the font. A colour the host set
+    // stays as set; CLR_DEFAULT (or SetDefaultColors) gives an index back its default, which
+    // follows the system's colours as they change, and with a high-contrast theme on is a
+    // system colour throughout.
     COLORREF SetColor(int nIndex, COLORREF cr, BOOL bRedraw = TRUE);
     COLORREF GetColor(int nIndex) const;
+    BOOL IsDefaultColor(int nIndex) const { return nIndex >= 0 && nIndex < QCC_COUNT && !m_look.hostColors.test(static_cast<size_t>(nIndex)); }
     void SetDefaultColors(BOOL bRedraw = TRUE);
     void SetSpecialChar(char ch, BOOL bRedraw = TRUE);
+    char GetSpecialChar() const { return m_look.chSpecial; }  // 0: the codes themselves
     BOOL SetGridFont(CFont* pFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(const LOGFONTA* pLogFont, BOOL bRedraw = TRUE);
     BOOL SetGridFont(LPCTSTR lpszFaceName, int nPointSize, BOOL bUnderline, BOOL bBold, BOOL bStrikeOut,
                      BOOL bItalic, BOOL bRedraw = TRUE);
     BOOL SetDefaultGridFont(BOOL bRedraw = TRUE);
+    // The DPI the grid is shown and measured at: its window's, and after WM_DPICHANGED the
+    // DPI that message gives. A font set by the host is taken as made for this DPI; at
+    // another the grid makes it again at that DPI's size.
+    UINT GetGridDpi() const;
 
     // Selection (the caret is a one-value selection), context menu, notifications, editor.
     void SetSelection(int nFirst, int nLast, BOOL bRedraw = TRUE) { SetSelection64(nFirst, nLast, bRedraw); }
@@ -201,6 +229,7 @@ public:
     // Tooltips: the format (empty: no tip) expanded for the value under the mouse.
     void SetTooltipFormat(const CString& strFormat, BOOL bActivate = TRUE);
     void SetTooltipFormat(UINT nStringId, BOOL bActivate = TRUE);
+    const CString& GetTooltipFormat() const { return m_look.strTooltipFormat; }
     void ActivateTooltip(BOOL bActivate);
     CToolTipCtrl* GetTooltipCtrl();
     CString BuildTooltipText(int nIndex) const { return BuildTooltipText64(nIndex); }
@@ -237,6 +266,8 @@ public:
     CRect GetPartRect(int nIndex, int nPart) const { return GetPartRect64(nIndex, nPart); }
     BOOL IsPartShown(int nPart) const;
     int GetValuesPerPage() const;
+    // The values a row shows now (0 before the first layout), fixed or fitted to the width.
+    int GetShownValuesPerRow() const { return m_geometry.nValuesPerRow; }
     // What the layout reads: the style and each field's digit count; the values in the block
     // (words count whole words only) and the font the grid draws in.
     qcore::GridFormat GridFormat() const;
@@ -271,6 +302,7 @@ protected:
         std::int64_t nSelFirst = 0;
         std::int64_t nSelLast = 0;
         std::int64_t nSelAnchor = 0;
+        std::int64_t nSelEnd = 0;  // the end that a drag or Shift moves; the anchor is the other
         bool bDragSelecting = false;
         bool bFocused = false;
     };
@@ -282,6 +314,7 @@ protected:
         std::int64_t nTipIndex = -1;
         CRect rcTrack;
         bool bMouseTracked = false;
+        int nWheelCarry = 0;  // a fine wheel's turn not yet scrolled
     };
     // The in-place editor, found by its window, and where it is or last was.
     struct EditState {
@@ -289,10 +322,12 @@ protected:
         int nPart = -1;
         std::int64_t nIndex = -1;
     };
-    // How the grid looks besides its font: colours, the symbol for control codes, each field's
-    // digits and the tooltip's format.
+    // How the grid looks: colours (with the indices the host set, the others defaults that
+    // follow the system's), the symbol for control codes, each field's digits, the tooltip's
+    // format, the DPI and the font as it was given, at the DPI it was given for.
     struct Appearance {
         COLORREF crColors[QCC_COUNT] = {};
+        std::bitset<QCC_COUNT> hostColors;
         COLORREF crDisabledText = {};
         COLORREF crDisabledBack = {};
         COLORREF crBookmark = RGB(0, 0, 255);
@@ -300,9 +335,46 @@ protected:
         BYTE nFieldDigits[QCF_COUNT] = {};
         CString strTooltipFormat;
         int nValuesPerRow = 0;
+        UINT nDpi = 0;
+        LOGFONTA lfGiven = {};
+        UINT nFontDpi = 0;
+    };
+    // The selection last reported to accessibility clients, and its moving end, which has the
+    // focus.
+    struct ReportedCaret {
+        std::int64_t nFirst = -1;
+        std::int64_t nLast = -1;
+        std::int64_t nEnd = -1;
     };
 
     void PreSubclassWindow() override;
+    // Colours: one index takes a colour; every index the host left at its default (and the
+    // disabled colours) takes the system's colours as they are now.
+    COLORREF ApplyColor(int nIndex, COLORREF cr, BOOL bRedraw);
+    void UpdateDefaultColors(BOOL bRedraw);
+    // Makes lf, a font for nFontDpi, the grid's font at its DPI, and keeps it as given; FALSE
+    // (the old font kept) when no grid can be laid out in it.
+    BOOL SetGridFontAt(const LOGFONTA& lf, UINT nFontDpi, BOOL bRedraw);
+    // Makes lf the grid's font, if any grid can be laid out in it; FALSE keeps the old one.
+    BOOL MakeGridFont(const LOGFONTA& lf, BOOL bRedraw);
+    // Measures the grid at nDpi from now on: the given font made again at that DPI's size.
+    void ScaleToDpi(UINT nDpi);
+    // Accessibility clients hear of a caret or selection that moved, once the rows show it,
+    // and of a value edited.
+    void ReportCaret();
+    void ReportValueChange(std::int64_t nIndex);
+    // The accessible object's children: the values shown, child 1 the top row's first; a
+    // value that is not shown is the grid itself (CHILDID_SELF), a child of no value -1.
+    LONG AccessibleChildCount() const;
+    LONG AccessibleChildOf(std::int64_t nIndex) const;
+    std::int64_t AccessibleValueOf(LONG nChild) const;
+    // What a client is told of value nIndex.
+    qcore::SpokenValue SpokenValueOf(std::int64_t nIndex) const;
+    // The address of value nIndex, the offset added.
+    std::uint64_t AddressOf(std::int64_t nIndex) const;
+    // Takes a selection after its rules (nothing for an invalid one), the anchor at its first
+    // value and the moving end at its last.
+    void Select(const qcore::Selection& sel, BOOL bRedraw);
     // The in-place editor while its window exists, else null.
     CValueEdit* GetEditor() const;
 
@@ -332,6 +404,8 @@ protected:
     // field columns, the control bar, the field-name row (returned) and the value rows.
     void MeasureFont(CDC& dc);
     CRect LayoutGrid(const CRect& rcClient);
+    // The scroll bar's width at the grid's DPI.
+    int ScrollBarWidth() const;
     // Invalidates the whole client area; the paint covers every pixel, so no erase by default.
     void Redraw(BOOL bErase = FALSE);
     // Sends the notice nCode (a QCN_ code of the int records) to the notification window, if
@@ -400,13 +474,22 @@ protected:
     void DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark, bool bContinuation);
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_SEPARATOR]; }
 
+    // Draws a caret move from the old top and selection, scrolled to show nShow; false when the
+    // host destroyed the window on hearing of the scroll.
+    bool ShowCaretMove(std::int64_t nShow, std::int64_t nOldTop, std::int64_t nOldFirst, std::int64_t nOldLast);
+    // A move with Shift held: the selection grows or shrinks from its anchor, and the host hears of it.
+    void ExtendSelection(int nAction);
+    // Tells the host of a range the user selected (a drag, Shift with a key, Ctrl+A).
+    void NotifySelection();
+
     // The hover state, frame, control bar, leave tracking and tooltip for the pointer at pt.
     void FollowPointer(CPoint pt);
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
     void ShowContextMenu(const MSG& msg);
-    // Scrolls by a scroll-bar code; FALSE when the thumb position could not be read.
-    BOOL ScrollRows(UINT nCode);
+    // Scrolls by a scroll-bar code (nLines rows for a line); FALSE when the thumb position
+    // could not be read.
+    BOOL ScrollRows(UINT nCode, std::int64_t nLines = 1);
 
     afx_msg void OnDestroy();
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
@@ -421,6 +504,7 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg LRESULT OnCopy(WPARAM wParam, LPARAM lParam);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -429,7 +513,11 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnThemeChanged();
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+    friend class CGridAccessible;
 
     DWORD m_dwGridStyle = {};
     DataState m_data;
@@ -437,6 +525,7 @@ protected:
     HoverState m_hover;
     EditState m_edit;
     Appearance m_look;
+    ReportedCaret m_reported;
     // The block SetData gave, as a source.
     qcore::BlockSource m_block;
     qcore::CharSet m_charSet;
@@ -456,6 +545,12 @@ protected:
     // written directly, 2 every cell on its own, measured.
     int m_nTextPathLimit = 0;
     std::unique_ptr<CGlyphCanvas> m_pCanvas;
+    // The grid as an accessible object, made when a client first asks for it and cut off from
+    // the control when the window goes (clients may hold it longer).
+    struct AccessibleRelease {
+        void operator()(CGridAccessible* pAccessible) const;
+    };
+    std::unique_ptr<CGridAccessible, AccessibleRelease> m_pAccessible;
 
     // Font and the geometry of the last paint.
     CFont m_font;

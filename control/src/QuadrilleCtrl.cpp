@@ -1,9 +1,11 @@
 // The control's window life: construction, the window class, creation and subclassing, the
-// start state, and the messages of its own lifecycle (destruction, size, enabling).
+// start state, and the messages of its own lifecycle (destruction, size, enabling) and of the
+// system's display (DPI, colours, themes).
 #include "QuadrilleCtrl.h"
 
 #include "GlyphCanvas.h"
 
+#include "fw/Dpi.h"
 #include "fw/Exceptions.h"
 #include "fw/Module.h"
 
@@ -17,6 +19,10 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_SIZE()
     ON_WM_ENABLE()
     ON_WM_DESTROY()
+    ON_WM_DPICHANGED_CHILD(&CQuadrilleCtrl::ScaleToDpi)
+    ON_WM_SYSCOLORCHANGE()
+    ON_WM_THEMECHANGED()
+    ON_MESSAGE(WM_GETOBJECT, &CQuadrilleCtrl::OnGetObject)
     ON_NOTIFY(QEN_COMMIT, kEditorId, &CQuadrilleCtrl::OnEditCommit)
     ON_NOTIFY(QEN_CANCEL, kEditorId, &CQuadrilleCtrl::OnEditCancel)
     ON_NOTIFY(QEN_MOVE, kEditorId, &CQuadrilleCtrl::OnEditMove)
@@ -29,6 +35,7 @@ BEGIN_MESSAGE_MAP(CQuadrilleCtrl, CWnd)
     ON_WM_RBUTTONDOWN()
     ON_WM_KEYDOWN()
     ON_WM_GETDLGCODE()
+    ON_MESSAGE(WM_COPY, &CQuadrilleCtrl::OnCopy)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_SETFOCUS()
@@ -87,6 +94,8 @@ BOOL CQuadrilleCtrl::InitControl()
     m_hover = HoverState();
     m_edit = EditState();
     m_look = Appearance();
+    m_look.nDpi = AfxGetDpiForWindow(m_hWnd);
+    m_reported = ReportedCaret();
     SetCharSet(QCCS_SYSTEM, FALSE);
     m_bookmarks.clear();
     m_hNotifyWnd = nullptr;
@@ -97,8 +106,6 @@ BOOL CQuadrilleCtrl::InitControl()
     SetDefaultGridStyle(FALSE);
     SetDefaultGridFont(FALSE);
     SetDefaultColors(FALSE);
-    m_look.crDisabledText = ::GetSysColor(COLOR_BTNSHADOW);
-    m_look.crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
     return TRUE;
 }
 
@@ -114,6 +121,7 @@ void CQuadrilleCtrl::OnDestroy()
     CancelEdit();
     m_wndToolTip.DestroyWindow();
     m_pCanvas->Release();
+    m_pAccessible.reset();
     Default();
 }
 
@@ -128,4 +136,17 @@ void CQuadrilleCtrl::OnEnable(BOOL)
 {
     Default();
     Redraw();
+}
+
+void CQuadrilleCtrl::OnSysColorChange()
+{
+    UpdateDefaultColors(TRUE);
+    Default();
+}
+
+LRESULT CQuadrilleCtrl::OnThemeChanged()
+{
+    // A theme, high contrast among them, may come with colours of its own.
+    UpdateDefaultColors(TRUE);
+    return Default();
 }

@@ -82,6 +82,7 @@ void CQuadrilleCtrl::NotifySourceSizeChanged()
     m_caret.nSelLast = std::min(m_caret.nSelLast, nLast);
     m_caret.nSelFirst = std::min(m_caret.nSelFirst, m_caret.nSelLast);
     m_caret.nSelAnchor = std::min(m_caret.nSelAnchor, nLast);
+    m_caret.nSelEnd = std::min(m_caret.nSelEnd, nLast);
     const int R = m_geometry.nValuesPerRow;
     if (R > 0 && m_caret.nTopIndex > nLast)
         m_caret.nTopIndex = nLast - nLast % R;
@@ -207,12 +208,6 @@ qcore::CharCell CQuadrilleCtrl::CharCellOf(std::int64_t nIndex) const
     return cell;
 }
 
-UINT CQuadrilleCtrl::GetBytesClipboardFormat()
-{
-    static const UINT nFormat = ::RegisterClipboardFormatA("Quadrille Bytes");
-    return nFormat;
-}
-
 CString CQuadrilleCtrl::FormatValue(int nKind, int nValue, int nBytes) const
 {
     return CString(qcore::FormatValue(nKind, nValue, nBytes, m_dwGridStyle, m_look.chSpecial));
@@ -225,14 +220,17 @@ CString CQuadrilleCtrl::GetCellText(int nField, int nValue) const
     return CString(qcore::CellText(nField, nValue, m_look.nFieldDigits[nField], m_dwGridStyle, m_look.chSpecial));
 }
 
-CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
+std::uint64_t CQuadrilleCtrl::AddressOf(std::int64_t nIndex) const
 {
     // A block's addresses are int sums, as its hosts count them.
-    const std::uint64_t nAddress = m_data.bHostSource
-                                       ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
-                                       : static_cast<std::uint32_t>(m_data.nOffsetAddress) +
-                                             static_cast<std::uint32_t>(nIndex);
-    return CString(qcore::AddressCellText(nAddress, m_look.nFieldDigits[QCF_ADDRESS]));
+    return m_data.bHostSource ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
+                              : static_cast<std::uint32_t>(static_cast<std::uint32_t>(m_data.nOffsetAddress) +
+                                                           static_cast<std::uint32_t>(nIndex));
+}
+
+CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const
+{
+    return CString(qcore::AddressCellText(AddressOf(nIndex), m_look.nFieldDigits[QCF_ADDRESS]));
 }
 
 CString CQuadrilleCtrl::UnreadableText(int nField) const

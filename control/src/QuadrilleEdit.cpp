@@ -144,6 +144,8 @@ BOOL CQuadrilleCtrl::CommitEdit(UINT nValue, BOOL bClose)
         } else if (!SendNotify(QCN_VALUE_CHANGED, m_edit.nIndex, m_edit.nIndex, nValue)) {
             CancelEdit();  // its window went with the control's
             return TRUE;
+        } else {
+            ReportValueChange(m_edit.nIndex);
         }
     }
     if (bClose) {

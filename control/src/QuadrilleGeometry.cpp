@@ -6,18 +6,10 @@
 #include "core/HitTest.h"
 #include "core/Layout.h"
 #include "fw/Debug.h"
+#include "fw/Dpi.h"
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-int ScrollBarWidth()
-{
-    return ::GetSystemMetrics(SM_CXVSCROLL);
-}
-
-}  // namespace
 
 qcore::GridFormat CQuadrilleCtrl::GridFormat() const
 {
@@ -51,6 +43,11 @@ CRect CQuadrilleCtrl::LayoutGrid(const CRect& rcClient)
         ASSERT(!(m_dwGridStyle & FieldBit(nField)) || (rc.left >= rcClient.left && rc.right <= rcClient.right));
     }
     return rcNames;
+}
+
+int CQuadrilleCtrl::ScrollBarWidth() const
+{
+    return AfxGetSystemMetricsForDpi(SM_CXVSCROLL, GetGridDpi());
 }
 
 int CQuadrilleCtrl::GetValuesPerPage() const

@@ -23,6 +23,7 @@ static_assert(qcore::kSbLineUp == SB_LINEUP && qcore::kSbLineDown == SB_LINEDOWN
                   qcore::kSbPageDown == SB_PAGEDOWN && qcore::kSbThumbTrack == SB_THUMBTRACK &&
                   qcore::kSbTop == SB_TOP && qcore::kSbBottom == SB_BOTTOM,
               "scroll-bar codes");
+static_assert(qcore::kWheelDelta == WHEEL_DELTA && qcore::kWheelPageScroll == WHEEL_PAGESCROLL, "wheel codes");
 
 void CQuadrilleCtrl::FollowPointer(CPoint pt)
 {
@@ -34,10 +35,12 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     if (m_caret.bDragSelecting && IsPointerOverPart() && IsValueCellPart(m_hover.nPart)) {
         const std::int64_t nFirst = std::min(m_hover.nIndex, m_caret.nSelAnchor);
         const std::int64_t nLast = std::max(m_hover.nIndex, m_caret.nSelAnchor);
+        m_caret.nSelEnd = m_hover.nIndex;
         if (nFirst != m_caret.nSelFirst || nLast != m_caret.nSelLast) {
             m_caret.nSelFirst = nFirst;
             m_caret.nSelLast = nLast;
             Redraw();
+            ReportCaret();
         }
     }
     // The bar shows the value now current (the one under the pointer, or the caret's), under
@@ -90,10 +93,16 @@ void CQuadrilleCtrl::OnLButtonDown(UINT, CPoint)
 
 void CQuadrilleCtrl::OnLButtonUp(UINT, CPoint)
 {
-    if (m_caret.bDragSelecting && m_hWnd && m_hNotifyWnd && m_caret.nSelFirst != m_caret.nSelLast)
-        SendNotify(QCN_SELECTION_MADE, m_caret.nSelFirst, m_caret.nSelLast, static_cast<UINT>(m_caret.nSelLast));
+    if (m_caret.bDragSelecting)
+        NotifySelection();
     m_caret.bDragSelecting = false;
     Default();
+}
+
+void CQuadrilleCtrl::NotifySelection()
+{
+    if (m_hWnd && m_hNotifyWnd && m_caret.nSelFirst != m_caret.nSelLast)
+        SendNotify(QCN_SELECTION_MADE, m_caret.nSelFirst, m_caret.nSelLast, static_cast<UINT>(m_caret.nSelLast));
 }
 
 void CQuadrilleCtrl::OnLButtonDblClk(UINT, CPoint)
@@ -195,8 +204,20 @@ BOOL CQuadrilleCtrl::PreTranslateMessage(MSG* pMsg)
         const bool bCtrl = AfxIsKeyDown(VK_CONTROL);
         const int nAction = qcore::PreTranslatedKeyAction(nKey, bCtrl, AfxIsKeyDown(VK_SHIFT));
         // A shortcut that opens nothing here is the host's: its accelerators come next.
-        if (bCtrl && nAction >= QEA_HEX && SwitchEditField(nAction, FALSE))
-            return TRUE;
+        if (bCtrl && nAction >= QEA_HEX) {
+            switch (qcore::ShortcutUse(nAction, GetEditor() != nullptr, m_dwGridStyle)) {
+            case qcore::Shortcut::OpenEditor:
+                if (SwitchEditField(nAction, FALSE))
+                    return TRUE;
+                break;
+            case qcore::Shortcut::SelectAll:
+                SelectAll();
+                NotifySelection();
+                return TRUE;
+            case qcore::Shortcut::Host:
+                break;
+            }
+        }
         if (!bCtrl && nKey == VK_RETURN && !GetEditor()) {
             m_edit.nPart = NextEditField(QCH_ADDRESS);
             m_edit.nIndex = m_caret.nSelFirst;
@@ -214,7 +235,40 @@ void CQuadrilleCtrl::OnKeyDown(UINT nChar, UINT, UINT)
         Default();
         return;
     }
-    MoveCaret(nAction, FALSE, 0);
+    if (AfxIsKeyDown(VK_SHIFT) && IsSelecting())
+        ExtendSelection(nAction);
+    else
+        MoveCaret(nAction, FALSE, 0);
+}
+
+void CQuadrilleCtrl::ExtendSelection(int nAction)
+{
+    CancelEdit();
+    const qcore::SelectionMove move = qcore::ExtendSelection(nAction, m_caret.nSelAnchor, m_caret.nSelEnd, m_geometry.nValuesPerRow,
+                                                             m_geometry.nValuesPerPage, m_data.nValueCount);
+    const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
+    m_caret.nSelFirst = move.nFirst;
+    m_caret.nSelLast = move.nLast;
+    m_caret.nSelEnd = move.nEnd;
+    if (!ShowCaretMove(move.nShow, nOldTop, nOldFirst, nOldLast))
+        return;
+    if (move.bMoved)
+        NotifySelection();
+}
+
+bool CQuadrilleCtrl::ShowCaretMove(std::int64_t nShow, std::int64_t nOldTop, std::int64_t nOldFirst, std::int64_t nOldLast)
+{
+    // Only the selection moved: the rows it left and reached, and the bar, are drawn again.
+    const bool bScrolled = MoveTopToShow(nShow);
+    if (bScrolled)
+        ScrollView(nOldTop);
+    InvalidateRows(nOldFirst, nOldLast);
+    InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
+    InvalidateBar();
+    if (bScrolled && !SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
+        return false;
+    ReportCaret();
+    return true;
 }
 
 UINT CQuadrilleCtrl::OnGetDlgCode()
@@ -237,22 +291,16 @@ void CQuadrilleCtrl::MoveCaret(int nAction, BOOL bFromEditor, UINT nValue)
     const qcore::CaretMove move = qcore::MoveTarget(nAction, m_caret.nSelFirst, m_geometry.nValuesPerRow,
                                                     m_geometry.nValuesPerPage, m_data.nValueCount);
     const std::int64_t nOldTop = m_caret.nTopIndex, nOldFirst = m_caret.nSelFirst, nOldLast = m_caret.nSelLast;
-    if (move.bSelect)
-        SetSelection64(move.nTarget, -1, FALSE);
+    // A plain move collapses a range, on the caret when the caret cannot move.
+    if (move.bSelect || m_caret.nSelFirst != m_caret.nSelLast)
+        SetSelection64(move.bSelect ? move.nTarget : m_caret.nSelFirst, -1, FALSE);
     if (!bFromEditor) {
-        // Only the caret moved: the rows it left and reached, and the bar, are drawn again.
-        const bool bScrolled = MoveTopToShow(move.nTarget);
-        if (bScrolled)
-            ScrollView(nOldTop);
-        InvalidateRows(nOldFirst, nOldLast);
-        InvalidateRows(m_caret.nSelFirst, m_caret.nSelLast);
-        InvalidateBar();
-        if (bScrolled)
-            SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex);
+        ShowCaretMove(move.nTarget, nOldTop, nOldFirst, nOldLast);
         return;
     }
     // The commit told the host, who may have changed anything: all is drawn again.
     EnsureVisible64(move.nTarget);
+    ReportCaret();
     m_edit.nIndex = m_caret.nSelFirst;
     BeginEdit64(-1, -1);
 }
@@ -261,6 +309,9 @@ void CQuadrilleCtrl::OnSetFocus(CWnd*)
 {
     m_caret.bFocused = true;
     Redraw();
+    // The system reports the window's focus; clients hear which value has it too.
+    if (m_data.nValueCount > 0)
+        ::NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, AccessibleChildOf(m_caret.nSelEnd));
 }
 
 void CQuadrilleCtrl::OnKillFocus(CWnd*)
@@ -270,7 +321,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -288,7 +339,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode)
     const std::int64_t nLastRow = m_data.nValueCount > 0 ? (m_data.nValueCount - 1) / R : 0;
     const std::int64_t nRow =
         std::min(nLastRow, qcore::ScrollRow(static_cast<int>(nCode), m_caret.nTopIndex / R,
-                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack));
+                                            m_geometry.nValuesPerPage / R, m_scrollMap, nTrack, nLines));
     const bool bMoved = nRow * R != m_caret.nTopIndex;
     if (bMoved) {
         const std::int64_t nOldTop = m_caret.nTopIndex;
@@ -315,8 +366,14 @@ void CQuadrilleCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*)
 
 BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
 {
-    // One row per message, whatever the size of the delta.
-    ScrollRows(zDelta < 0 ? SB_LINEDOWN : SB_LINEUP);
+    // The rows a notch the user chose in the system (asked each time: it may change), or a page.
+    UINT nLinesPerNotch = 3;
+    ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &nLinesPerNotch, 0);
+    const int R = m_geometry.nValuesPerRow;
+    const std::int64_t nRows =
+        qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
+    if (nRows != 0)
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
     return static_cast<BOOL>(Default());
 }
 

@@ -19,7 +19,7 @@ void CQuadrilleCtrl::ResetCaret()
 {
     // On the first shown value; an empty block has none to be on, and the caret rests at 0.
     if (m_data.nValueCount == 0)
-        m_caret.nSelFirst = m_caret.nSelLast = m_caret.nSelAnchor = 0;
+        m_caret.nSelFirst = m_caret.nSelLast = m_caret.nSelAnchor = m_caret.nSelEnd = 0;
     else
         SetSelection64(m_caret.nTopIndex, -1, FALSE);
 }
@@ -109,14 +109,25 @@ void CQuadrilleCtrl::SetTrackMouse(BOOL bTrack, BOOL bRedraw)
 
 void CQuadrilleCtrl::SetSelection64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw)
 {
-    const qcore::Selection sel = qcore::NormalizeSelection(nFirst, nLast, IsSelecting(), m_data.nValueCount);
+    Select(qcore::NormalizeSelection(nFirst, nLast, IsSelecting(), m_data.nValueCount), bRedraw);
+}
+
+void CQuadrilleCtrl::SelectRange64(LONGLONG nFirst, LONGLONG nLast, BOOL bRedraw)
+{
+    Select(qcore::NormalizeSelection(nFirst, nLast, true, m_data.nValueCount), bRedraw);
+}
+
+void CQuadrilleCtrl::Select(const qcore::Selection& sel, BOOL bRedraw)
+{
     if (!sel.bValid)
         return;
     CancelEdit();
     m_caret.nSelAnchor = m_caret.nSelFirst = sel.nFirst;
-    m_caret.nSelLast = sel.nLast;
-    if (bRedraw)
+    m_caret.nSelLast = m_caret.nSelEnd = sel.nLast;
+    if (bRedraw) {
         EnsureVisible64(sel.nFirst);
+        ReportCaret();
+    }
 }
 
 void CQuadrilleCtrl::GetSelection(int& nFirst, int& nLast) const

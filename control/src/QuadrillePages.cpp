@@ -42,10 +42,12 @@ void CQuadrillePages::Layout(const CQuadrilleCtrl& grid, CDC& dcPrinter, const C
     m_pGrid = &grid;
     m_strTitle = strTitle;
     const int nDpiX = dcPrinter.GetDeviceCaps(LOGPIXELSX), nDpiY = dcPrinter.GetDeviceCaps(LOGPIXELSY);
+    // The grid's font is made for the DPI the grid is shown at.
+    const int nGridDpi = static_cast<int>(grid.GetGridDpi());
     grid.GetGridFont().GetLogFont(&m_logFont);
-    m_logFont.lfHeight = ::MulDiv(m_logFont.lfHeight, nDpiY, AfxGetScreenDpi(LOGPIXELSY));
-    m_logFont.lfWidth = ::MulDiv(m_logFont.lfWidth, nDpiX, AfxGetScreenDpi(LOGPIXELSX));
-    m_nPenWidth = std::max(1, ::MulDiv(1, nDpiX, AfxGetScreenDpi(LOGPIXELSX)));
+    m_logFont.lfHeight = ::MulDiv(m_logFont.lfHeight, nDpiY, nGridDpi);
+    m_logFont.lfWidth = ::MulDiv(m_logFont.lfWidth, nDpiX, nGridDpi);
+    m_nPenWidth = std::max(1, ::MulDiv(1, nDpiX, nGridDpi));
 
     CFont font;
     font.CreateFontIndirect(&m_logFont);

@@ -180,7 +180,7 @@ void CQuadrilleCtrl::ScrollView(std::int64_t nOldTop)
     GetClientRect(&rcClient);
     CRect rcRows = RowBand(0, nRows);
     rcRows.left += 1;
-    rcRows.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    rcRows.right -= ScrollBarWidth();
     rcRows.bottom = std::min(rcRows.bottom, rcClient.bottom - 1);
     ScrollWindowEx(0, -static_cast<int>(nMoved) * rh, &rcRows, &rcRows, SW_INVALIDATE);
 }
@@ -230,7 +230,7 @@ void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
 {
     const qcore::ScrollLayout s =
-        qcore::LayoutScrollBar(m_geometry, m_data.nValueCount, m_caret.nTopIndex, ::GetSystemMetrics(SM_CXVSCROLL));
+        qcore::LayoutScrollBar(m_geometry, m_data.nValueCount, m_caret.nTopIndex, ScrollBarWidth());
     m_scrollMap = s.map;
     SetThumb(s.map.nMax, s.nPos);
     const CRect rcBar = FromCore(s.rcScrollBar);

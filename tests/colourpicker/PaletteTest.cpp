@@ -7,6 +7,7 @@
 #include <colordlg.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace picker_tests {
 namespace {
@@ -382,6 +383,64 @@ TEST_F(PickerTest, LeavingTheApplicationDuringTheColourDialogCancelsThenTheDialo
     };
     EXPECT_SEQUENCE(m_host.m_sequence, expected);
     EXPECT_EQ(FindPalette(), nullptr);
+}
+
+TEST_F(PickerTest, AtANewDpiTheButtonAndItsPaletteKeepTheirProportions)
+{
+    // What the palette and the narrow button (as narrow as its arrow allows) measure.
+    struct Measures {
+        CSize sizePalette;
+        CSize sizeGrid;  // the palette without labels: its boxes alone
+        CRect rcBox;
+        CSize sizeButton;
+        int nArrow;
+    };
+    auto measure = [this] {
+        Measures m = {};
+        HWND hPalette = Open(m_host.m_narrow);
+        m.sizePalette = WindowRectOf(hPalette).Size();
+        PressKey(hPalette, VK_ESCAPE);
+        m_host.m_narrow.SetAutomaticLabel(nullptr);
+        m_host.m_narrow.SetMoreLabel(nullptr);
+        hPalette = Open(m_host.m_narrow);
+        m.sizeGrid = WindowRectOf(hPalette).Size();
+        m.rcBox = BoxOf(hPalette, 9);
+        PressKey(hPalette, VK_ESCAPE);
+        m_host.m_narrow.SetAutomaticLabel("Automatic");
+        m_host.m_narrow.SetMoreLabel("More Colours...");
+        m.sizeButton = WindowRectOf(m_host.m_narrow.m_hWnd).Size();
+        m.nArrow = m_host.m_narrow.m_arrowBox.Width();
+        return m;
+    };
+    // The system tells the dialog, which passes it on to its controls.
+    auto changeDpi = [this](UINT nDpi) {
+        CRect rc = WindowRectOf(m_host.m_hWnd);
+        m_host.SendMessage(WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), reinterpret_cast<LPARAM>(&rc));
+    };
+    const Measures at96 = measure();
+    auto isScaled = [](int n, int n96, UINT nDpi) { return std::abs(n - ::MulDiv(n96, static_cast<int>(nDpi), 96)) <= 2; };
+    for (UINT nDpi : { 144u, 192u }) {
+        changeDpi(nDpi);
+        EXPECT_EQ(m_host.m_narrow.GetPickerDpi(), nDpi);
+        const Measures m = measure();
+        EXPECT_TRUE(isScaled(m.sizeGrid.cx, at96.sizeGrid.cx, nDpi)) << nDpi << ": " << m.sizeGrid.cx;
+        EXPECT_TRUE(isScaled(m.sizeGrid.cy, at96.sizeGrid.cy, nDpi)) << nDpi << ": " << m.sizeGrid.cy;
+        EXPECT_TRUE(isScaled(m.rcBox.left, at96.rcBox.left, nDpi)) << nDpi << ": " << m.rcBox.left;
+        EXPECT_TRUE(isScaled(m.rcBox.Width(), at96.rcBox.Width(), nDpi)) << nDpi << ": " << m.rcBox.Width();
+        EXPECT_TRUE(isScaled(m.sizePalette.cx, at96.sizePalette.cx, nDpi)) << nDpi << ": " << m.sizePalette.cx;
+        // The labels' font is the system's at that DPI, whose height rounds on its own.
+        EXPECT_NEAR(m.sizePalette.cy, ::MulDiv(at96.sizePalette.cy, static_cast<int>(nDpi), 96), 6) << nDpi;
+        EXPECT_TRUE(isScaled(m.sizeButton.cx, at96.sizeButton.cx, nDpi)) << nDpi << ": " << m.sizeButton.cx;
+        EXPECT_TRUE(isScaled(m.nArrow, at96.nArrow, nDpi)) << nDpi << ": " << m.nArrow;
+        // The button's edges round its arrow are the system's edges at that DPI (Wine keeps
+        // them at 2 pixels).
+        EXPECT_NEAR(m.sizeButton.cy, ::MulDiv(at96.sizeButton.cy, static_cast<int>(nDpi), 96), 4) << nDpi;
+    }
+    changeDpi(96);
+    const Measures back = measure();
+    EXPECT_EQ(back.sizePalette, at96.sizePalette);
+    EXPECT_EQ(back.sizeGrid, at96.sizeGrid);
+    EXPECT_EQ(back.sizeButton, at96.sizeButton);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "Pixels.h"
 
 #include "fw/Exceptions.h"
+#include "fw/Theme.h"
+
+#include <vssym32.h>
 
 #include <algorithm>
 
@@ -40,6 +43,33 @@ CRect SwatchRect(const CProbePicker& picker)
     rect.DeflateRect(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
     rect.right -= picker.m_arrowBox.Width();
     return rect;
+}
+
+// How many pixels of the picker's arrow differ from the system's own drawing of a drop-down
+// arrow in that state: the visual style's button in state nStyleState when the picker's
+// window has a style, else the classic scroll arrow with nClassicState.
+int ArrowPixelsOtherThanTheSystems(const CProbePicker& picker, const CPixels& shown, int nStyleState, UINT nClassicState)
+{
+    CRect rcArrow = picker.m_arrowBox;
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rcArrow.right, rcArrow.bottom);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    const CThemeData combo(picker.m_hWnd, L"COMBOBOX");
+    if (combo)
+        combo.DrawBackground(hMem, CP_DROPDOWNBUTTON, nStyleState, rcArrow);
+    else
+        ::DrawFrameControl(hMem, &rcArrow, DFC_SCROLL, DFCS_SCROLLDOWN | nClassicState);
+    int nDiffer = 0;
+    for (int y = rcArrow.top; y < rcArrow.bottom; ++y) {
+        for (int x = rcArrow.left; x < rcArrow.right; ++x)
+            nDiffer += ::GetPixel(hMem, x, y) != shown.At(x, y);
+    }
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    return nDiffer;
 }
 
 TEST_F(PickerTest, ButtonsBecomeOwnerDrawnAndFitTheirArrow)
@@ -217,23 +247,17 @@ TEST_F(PickerTest, ADisabledButtonShowsAnInactiveArrowAFaceSwatchAndAnEmbossedCa
     }
     EXPECT_TRUE(bEmbossed);
 
-    // The arrow as the system draws an inactive one.
-    CRect rcArrow = picker.m_arrowBox;
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rcArrow.right, rcArrow.bottom);
-    ::ReleaseDC(nullptr, hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
-    ::DrawFrameControl(hMem, &rcArrow, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_INACTIVE);
-    int nDiffer = 0;
-    for (int y = rcArrow.top; y < rcArrow.bottom; ++y) {
-        for (int x = rcArrow.left; x < rcArrow.right; ++x)
-            nDiffer += ::GetPixel(hMem, x, y) != disabled.At(x, y);
-    }
-    ::SelectObject(hMem, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hMem);
-    EXPECT_EQ(nDiffer, 0);
+    // The arrow as the system draws an inactive one: the visual style's drop-down button, or
+    // without a style (none for this window) the classic scroll arrow.
+    EXPECT_EQ(ArrowPixelsOtherThanTheSystems(picker, disabled, CBXS_DISABLED, DFCS_INACTIVE), 0);
+    ::SetWindowTheme(picker.m_hWnd, L" ", L" ");
+    ASSERT_FALSE(CThemeData(picker.m_hWnd, L"COMBOBOX"));
+    EXPECT_EQ(ArrowPixelsOtherThanTheSystems(picker, CPixels::Paint(picker.m_hWnd), CBXS_DISABLED, DFCS_INACTIVE), 0);
+    picker.EnableWindow(TRUE);
+    EXPECT_EQ(ArrowPixelsOtherThanTheSystems(picker, CPixels::Paint(picker.m_hWnd), CBXS_NORMAL, 0), 0);
+    ::SetWindowTheme(picker.m_hWnd, nullptr, nullptr);
+    ASSERT_TRUE(CThemeData(picker.m_hWnd, L"COMBOBOX"));
+    EXPECT_EQ(ArrowPixelsOtherThanTheSystems(picker, CPixels::Paint(picker.m_hWnd), CBXS_NORMAL, 0), 0);
 }
 
 TEST_F(PickerTest, TheArrowIsPushedWhileThePaletteIsOpen)

@@ -213,21 +213,74 @@ TEST_F(KeyboardTest, EnterOpensTheFirstShownField)
     EXPECT_NE(m_pCtrl->EditorWindow(), nullptr);
 }
 
-TEST_F(KeyboardTest, WheelMovesOneRowPerNotch)
+// The rows a notch the system's setting says (restored after the test).
+class CWheelLines {
+public:
+    explicit CWheelLines(UINT nLines)
+    {
+        ::SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &m_nSaved, 0);
+        Set(nLines);
+    }
+    ~CWheelLines() { Set(m_nSaved); }
+    void Set(UINT nLines) { ::SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, nLines, nullptr, 0); }
+
+private:
+    UINT m_nSaved = 3;
+};
+
+void Wheel(CWnd* pCtrl, int nDelta)
 {
-    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-360)), 0);  // three notches' worth
-    EXPECT_EQ(m_pCtrl->GetTopIndex(), 16);
-    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(nDelta))), 0);
+}
+
+TEST_F(KeyboardTest, WheelScrollsTheSystemsRowsANotchAndFineTurnsTheirShare)
+{
+    struct Case {
+        const char* pszName;
+        UINT nLines;
+        std::vector<int> deltas;
+        int nTopRow;
+    };
+    const Case cases[] = {
+        { "a notch", 3, { -120 }, 3 },
+        { "three notches at once", 2, { -360 }, 6 },
+        { "a third of a notch", 3, { -40 }, 1 },
+        { "three thirds", 3, { -40, -40, -40 }, 3 },
+        { "two thirds at a row a notch", 1, { -40, -40 }, 0 },
+        { "three thirds at a row a notch", 1, { -40, -40, -40 }, 1 },
+        { "a page", WHEEL_PAGESCROLL, { -120 }, 6 },  // ten rows, but the last page starts at row 6
+        { "no rows", 0, { -120 }, 0 },
+    };
+    CWheelLines lines(3);
+    for (const Case& c : cases) {
+        lines.Set(3);
+        Wheel(m_pCtrl, 120 * 7);  // back at the top; whole notches forward leave nothing over
+        lines.Set(c.nLines);
+        for (int nDelta : c.deltas)
+            Wheel(m_pCtrl, nDelta);
+        EXPECT_EQ(m_pCtrl->GetTopIndex(), c.nTopRow * 16) << c.pszName;
+    }
+}
+
+TEST_F(KeyboardTest, WheelReportsEachNewTopAndStopsAtTheEnds)
+{
+    CWheelLines lines(3);
+    Wheel(m_pCtrl, -120);
+    EXPECT_EQ(m_pCtrl->GetTopIndex(), 48);
+    Wheel(m_pCtrl, 40);
+    EXPECT_EQ(m_pCtrl->GetTopIndex(), 32);
+    Wheel(m_pCtrl, 120);
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 0);
-    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);  // at the top: nothing
-    const std::vector<Notice> want = { { QCN_TOP_INDEX_CHANGED, 16, 0 }, { QCN_TOP_INDEX_CHANGED, 0, 0 } };
+    Wheel(m_pCtrl, 120);  // at the top: nothing
+    const std::vector<Notice> want = { { QCN_TOP_INDEX_CHANGED, 48, 0 }, { QCN_TOP_INDEX_CHANGED, 32, 0 },
+                                       { QCN_TOP_INDEX_CHANGED, 0, 0 } };
     EXPECT_EQ(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED), want);
 
     m_pCtrl->SendMessage(WM_VSCROLL, SB_BOTTOM);
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 96);
     ShowAndPaint();
     m_host.Clear();
-    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);  // at the bottom
+    Wheel(m_pCtrl, -120);  // at the bottom
     EXPECT_EQ(m_pCtrl->GetTopIndex(), 96);
     EXPECT_TRUE(m_host.NoticesOf(QCN_TOP_INDEX_CHANGED).empty());
 }

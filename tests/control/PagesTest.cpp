@@ -63,19 +63,39 @@ std::string Text(const CString& str)
     return std::string(static_cast<LPCTSTR>(str), static_cast<size_t>(str.GetLength()));
 }
 
+// What the records so far have set: the text colour, the pen's place, and the code page of the
+// selected font, in which GDI took the bytes drawn for the text it recorded (the font's
+// character set's, whatever the process's code page).
+struct RecordState {
+    RecordedPage* pPage;
+    COLORREF cr;
+    POINT pt;
+    UINT nCodePage;
+    std::map<DWORD, UINT> fontCodePages;  // by handle index
+};
+
 int CALLBACK OnRecord(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam)
 {
-    struct State {
-        RecordedPage* pPage;
-        COLORREF cr;
-        POINT pt;
-    };
-    auto& state = *reinterpret_cast<State*>(lParam);
+    auto& state = *reinterpret_cast<RecordState*>(lParam);
     const auto* pBytes = reinterpret_cast<const char*>(pRecord);
     switch (pRecord->iType) {
     case EMR_SETTEXTCOLOR:
         state.cr = reinterpret_cast<const EMRSETTEXTCOLOR*>(pRecord)->crColor;
         break;
+    case EMR_EXTCREATEFONTINDIRECTW: {
+        const auto* p = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(pRecord);
+        CHARSETINFO info = {};
+        const bool bKnown = ::TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(p->elfw.elfLogFont.lfCharSet)),
+                                                   &info, TCI_SRCCHARSET);
+        state.fontCodePages[p->ihFont] = bKnown ? info.ciACP : CP_ACP;
+        break;
+    }
+    case EMR_SELECTOBJECT: {
+        const auto found = state.fontCodePages.find(reinterpret_cast<const EMRSELECTOBJECT*>(pRecord)->ihObject);
+        if (found != state.fontCodePages.end())
+            state.nCodePage = found->second;
+        break;
+    }
     case EMR_EXTTEXTOUTA: {
         const auto* p = reinterpret_cast<const EMREXTTEXTOUTA*>(pRecord);
         state.pPage->texts.push_back({ p->emrtext.ptlReference.x, p->emrtext.ptlReference.y,
@@ -85,8 +105,8 @@ int CALLBACK OnRecord(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPAR
     case EMR_EXTTEXTOUTW: {
         const auto* p = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
         const auto* pWide = reinterpret_cast<const WCHAR*>(pBytes + p->emrtext.offString);
-        std::string text(p->emrtext.nChars * 2, '\0');
-        const int n = ::WideCharToMultiByte(CP_ACP, 0, pWide, static_cast<int>(p->emrtext.nChars), &text[0],
+        std::string text(p->emrtext.nChars * 4, '\0');
+        const int n = ::WideCharToMultiByte(state.nCodePage, 0, pWide, static_cast<int>(p->emrtext.nChars), &text[0],
                                             static_cast<int>(text.size()), nullptr, nullptr);
         text.resize(static_cast<size_t>(n));
         state.pPage->texts.push_back({ p->emrtext.ptlReference.x, p->emrtext.ptlReference.y, text, state.cr });
@@ -120,11 +140,7 @@ RecordedPage Record(const CQuadrillePages& pages, int nPage)
     }
     HENHMETAFILE hEmf = ::CloseEnhMetaFile(hMeta);
     RecordedPage page;
-    struct {
-        RecordedPage* pPage;
-        COLORREF cr;
-        POINT pt;
-    } state = { &page, 0, {} };
+    RecordState state = { &page, 0, {}, CP_ACP, {} };
     ::EnumEnhMetaFile(nullptr, hEmf, OnRecord, &state, nullptr);
     ::DeleteEnhMetaFile(hEmf);
     return page;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,74 @@ TEST(ShortcutBarPart, OpensOnlyAShownItemOfAnEditableGrid)
         EXPECT_EQ(qcore::ShortcutBarPart(c.nAction, c.dwStyle), c.nPart) << c.nAction << " in " << std::hex << c.dwStyle;
 }
 
+TEST(ExtendSelection, TheEndMovesTheAnchorStays)
+{
+    // 16 a row, 160 a page, 256 values; the anchor at 40 unless the case says otherwise.
+    struct Case {
+        int nAction;
+        std::int64_t nAnchor, nEnd;
+        bool bMoved;
+        std::int64_t nFirst, nLast, nNewEnd;
+    };
+    const Case cases[] = {
+        { QEA_RIGHT, 40, 40, true, 40, 41, 41 },
+        { QEA_LEFT, 40, 40, true, 39, 40, 39 },
+        { QEA_DOWN, 40, 45, true, 40, 61, 61 },
+        { QEA_UP, 40, 45, true, 29, 40, 29 },      // crosses the anchor: the range turns round
+        { QEA_ROW_END, 40, 40, true, 40, 47, 47 },
+        { QEA_ROW_START, 40, 47, true, 32, 40, 32 },
+        { QEA_PAGE_DOWN, 40, 40, true, 40, 200, 200 },
+        { QEA_PAGE_UP, 40, 200, true, 40, 40, 40 }, // back onto the anchor: one value
+        { QEA_FIRST, 40, 60, true, 0, 40, 0 },
+        { QEA_LAST, 40, 10, true, 40, 255, 255 },
+        // At the ends of the block the end stays, and so does the range.
+        { QEA_LEFT, 40, 0, false, 0, 40, 0 },
+        { QEA_UP, 40, 5, false, 5, 40, 5 },
+        { QEA_RIGHT, 40, 255, false, 40, 255, 255 },
+        { QEA_DOWN, 40, 250, false, 40, 250, 250 },
+        { QEA_PAGE_DOWN, 40, 250, false, 40, 250, 250 },
+        { QEA_LAST, 40, 255, false, 40, 255, 255 },
+        { QEA_FIRST, 0, 0, false, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        const qcore::SelectionMove m = qcore::ExtendSelection(c.nAction, c.nAnchor, c.nEnd, 16, 160, 256);
+        EXPECT_EQ(m.bMoved, c.bMoved) << c.nAction << " from " << c.nEnd;
+        EXPECT_EQ(m.nFirst, c.nFirst) << c.nAction << " from " << c.nEnd;
+        EXPECT_EQ(m.nLast, c.nLast) << c.nAction << " from " << c.nEnd;
+        EXPECT_EQ(m.nEnd, c.nNewEnd) << c.nAction << " from " << c.nEnd;
+    }
+    // Before the first layout nothing moves.
+    EXPECT_FALSE(qcore::ExtendSelection(QEA_RIGHT, 3, 3, 0, 0, 256).bMoved);
+}
+
+TEST(ShortcutUse, CtrlAIsTheEditorsWhileOneIsOpenAndSelectAllOtherwise)
+{
+    const std::uint32_t dwBar = QCS_DEFAULT_STYLE;  // the bar's character item is shown
+    using qcore::Shortcut;
+    struct Case {
+        int nAction;
+        bool bEditorOpen;
+        std::uint32_t dwStyle;
+        Shortcut nUse;
+    };
+    const Case cases[] = {
+        { QEA_ASCII, true, dwBar, Shortcut::OpenEditor },
+        { QEA_ASCII, true, dwBar | QCS_SELECTING, Shortcut::OpenEditor },
+        { QEA_ASCII, false, dwBar | QCS_SELECTING, Shortcut::SelectAll },
+        { QEA_ASCII, false, dwBar, Shortcut::Host },  // no ranges to select: a host's key
+        { QEA_ASCII, false, dwBar | QCS_SELECTING | QCS_READ_ONLY, Shortcut::SelectAll },
+        { QEA_ASCII, true, (dwBar & ~QCS_BAR_ASCII) | QCS_SELECTING, Shortcut::Host },
+        // The other field shortcuts open their items whether an editor is open or not.
+        { QEA_HEX, false, dwBar | QCS_SELECTING, Shortcut::OpenEditor },
+        { QEA_HEX, true, dwBar, Shortcut::OpenEditor },
+        { QEA_OCT, false, dwBar, Shortcut::Host },
+        { QEA_DEC, false, dwBar | QCS_READ_ONLY, Shortcut::Host },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qcore::ShortcutUse(c.nAction, c.bEditorOpen, c.dwStyle), c.nUse)
+            << c.nAction << (c.bEditorOpen ? " editing" : "") << " in " << std::hex << c.dwStyle;
+}
+
 TEST(ScrollRow, CodesAndClamping)
 {
     using namespace qcore;
@@ -107,6 +176,40 @@ TEST(ScrollRow, CodesAndClamping)
     EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, twenty, 0), 20);
     EXPECT_EQ(ScrollRow(kSbBottom, 3, 2, MapScrollRows(-4), 0), 0);  // nothing to scroll
     EXPECT_EQ(ScrollRow(8, 3, 2, twenty, 0), 3);                     // end of scrolling keeps the row
+    EXPECT_EQ(ScrollRow(kSbLineDown, 3, 2, twenty, 0, 9), 12);       // several lines at once
+    EXPECT_EQ(ScrollRow(kSbLineDown, 18, 2, twenty, 0, 9), 20);
+    EXPECT_EQ(ScrollRow(kSbLineUp, 3, 2, twenty, 0, 9), 0);
+}
+
+TEST(WheelRows, NotchesScrollTheSystemsRowsAndFineTurnsTheirShare)
+{
+    using qcore::kWheelPageScroll;
+    struct Case {
+        const char* pszName;
+        unsigned nLinesPerNotch;
+        std::vector<int> deltas;
+        std::vector<std::int64_t> rows;  // after each delta
+    };
+    const Case cases[] = {
+        { "a notch back", 3, { -120 }, { 3 } },
+        { "a notch forward", 3, { 120 }, { -3 } },
+        { "three notches at once", 3, { -360 }, { 9 } },
+        { "a third of a notch", 3, { -40 }, { 1 } },
+        { "three thirds", 3, { -40, -40, -40 }, { 1, 1, 1 } },
+        { "thirds at a row a notch", 1, { -40, -40, -40, -40 }, { 0, 0, 1, 0 } },
+        { "thirds at two rows a notch", 2, { -40, -40, -40 }, { 0, 1, 1 } },
+        { "turned back, what was left goes", 1, { -80, 40, 80 }, { 0, 0, -1 } },
+        { "a page a notch", kWheelPageScroll, { -120, 60, 60 }, { 10, -5, -5 } },
+        { "a third of a notch of a page", kWheelPageScroll, { -40, -40 }, { 3, 3 } },
+        { "no rows a notch", 0, { -120, -40 }, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        int nCarry = 0;
+        std::vector<std::int64_t> rows;
+        for (int nDelta : c.deltas)
+            rows.push_back(qcore::WheelRows(nCarry, nDelta, c.nLinesPerNotch, 10));
+        EXPECT_EQ(rows, c.rows) << c.pszName;
+    }
 }
 
 TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)

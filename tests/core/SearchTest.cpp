@@ -34,14 +34,20 @@ SearchPattern Hex(const char* pszHex)
     return PatternFromHex(pszHex).pattern;
 }
 
-SearchOptions Options(bool bBackward, bool bWrap, std::size_t nChunk = kSearchChunk)
+SearchOptions Options(bool bBackward, bool bWrap, std::size_t nChunk = kSearchChunk, bool bReadAhead = false)
 {
     SearchOptions options;
     options.bBackward = bBackward;
     options.bWrap = bWrap;
     options.nChunkSize = nChunk;
+    options.bReadAhead = bReadAhead;
     return options;
 }
+
+// The searches that read chunks, run with and without reading ahead on a thread of their own:
+// the outcome, the position and the progress are the same either way.
+class SearchReading : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(ReadAhead, SearchReading, testing::Bool());
 
 // A progress that records what it hears and stops after a number of calls.
 class CRecordingProgress : public ITaskProgress {
@@ -63,7 +69,7 @@ private:
     int m_nStopAfter;
 };
 
-TEST(SearchSource, FindsEveryPlaceAcrossChunkBoundaries)
+TEST_P(SearchReading, FindsEveryPlaceAcrossChunkBoundaries)
 {
     // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary.
     const std::vector<std::uint8_t> what = { 0x80, 0x81, 0x82, 0x83, 0x84 };
@@ -73,16 +79,16 @@ TEST(SearchSource, FindsEveryPlaceAcrossChunkBoundaries)
             std::vector<std::uint8_t> bytes = Background(60);
             Place(bytes, nAt, what);
             CVectorSource source(bytes);
-            const SearchResult forward = SearchSource(source, pattern, 0, Options(false, false, nChunk), nullptr);
+            const SearchResult forward = SearchSource(source, pattern, 0, Options(false, false, nChunk, GetParam()), nullptr);
             EXPECT_EQ(forward.nOutcome, SearchOutcome::Found) << nChunk << " " << nAt;
             EXPECT_EQ(forward.nPosition, nAt) << nChunk;
             EXPECT_EQ(forward.nLength, 5u);
-            const SearchResult backward = SearchSource(source, pattern, 60, Options(true, false, nChunk), nullptr);
+            const SearchResult backward = SearchSource(source, pattern, 60, Options(true, false, nChunk, GetParam()), nullptr);
             EXPECT_EQ(backward.nOutcome, SearchOutcome::Found) << nChunk << " " << nAt;
             EXPECT_EQ(backward.nPosition, nAt) << nChunk;
             // Past it forward and at it backward, the search finds nothing more.
-            EXPECT_EQ(SearchSource(source, pattern, nAt + 1, Options(false, false, nChunk), nullptr).nOutcome, SearchOutcome::NotFound);
-            EXPECT_EQ(SearchSource(source, pattern, nAt, Options(true, false, nChunk), nullptr).nOutcome, SearchOutcome::NotFound);
+            EXPECT_EQ(SearchSource(source, pattern, nAt + 1, Options(false, false, nChunk, GetParam()), nullptr).nOutcome, SearchOutcome::NotFound);
+            EXPECT_EQ(SearchSource(source, pattern, nAt, Options(true, false, nChunk, GetParam()), nullptr).nOutcome, SearchOutcome::NotFound);
         }
     }
 }
@@ -185,7 +191,7 @@ TEST(SearchSource, PatternsDirectionsAndWrapping)
     }
 }
 
-TEST(SearchSource, ReadFailureStopsTheSearchAtItsPosition)
+TEST_P(SearchReading, ReadFailureStopsTheSearchAtItsPosition)
 {
     struct Case {
         const char* pszName;
@@ -212,7 +218,7 @@ TEST(SearchSource, ReadFailureStopsTheSearchAtItsPosition)
         CSyntheticSource source(200);
         source.Place(c.nMatchAt, { 0x80, 0x81 });
         source.FailFrom(100);
-        const SearchResult result = SearchSource(source, Hex("80 81"), c.nFrom, Options(c.bBackward, c.bWrap, 16), nullptr);
+        const SearchResult result = SearchSource(source, Hex("80 81"), c.nFrom, Options(c.bBackward, c.bWrap, 16, GetParam()), nullptr);
         EXPECT_EQ(result.nOutcome, c.nOutcome) << c.pszName;
         EXPECT_EQ(result.nPosition, c.nPosition) << c.pszName;
     }
@@ -220,37 +226,37 @@ TEST(SearchSource, ReadFailureStopsTheSearchAtItsPosition)
     CSyntheticSource source(200);
     source.Place(50, { 0x80, 0x81 });
     source.FailFrom(100);
-    const SearchResult result = SearchSource(source, Hex("80 81"), 200, Options(true, false), nullptr);
+    const SearchResult result = SearchSource(source, Hex("80 81"), 200, Options(true, false, kSearchChunk, GetParam()), nullptr);
     EXPECT_EQ(result.nOutcome, SearchOutcome::ReadFailed);
     EXPECT_EQ(result.nPosition, 100u);
 }
 
-TEST(SearchSource, ProgressEveryChunkAndCancel)
+TEST_P(SearchReading, ProgressEveryChunkAndCancel)
 {
     CSyntheticSource source(200);
     source.Place(190, { 0x80, 0x81 });
     CRecordingProgress stopAtOnce(1);
-    const SearchResult cancelled = SearchSource(source, Hex("80 81"), 0, Options(false, false, 16), &stopAtOnce);
+    const SearchResult cancelled = SearchSource(source, Hex("80 81"), 0, Options(false, false, 16, GetParam()), &stopAtOnce);
     EXPECT_EQ(cancelled.nOutcome, SearchOutcome::Cancelled);
     EXPECT_EQ(stopAtOnce.m_nCalls, 1);
     EXPECT_EQ(stopAtOnce.m_nLastDone, 16u);
     EXPECT_EQ(stopAtOnce.m_nTotal, 200u);
 
     CRecordingProgress stopLater(3);
-    EXPECT_EQ(SearchSource(source, Hex("80 82"), 200, Options(true, false, 16), &stopLater).nOutcome, SearchOutcome::Cancelled);
+    EXPECT_EQ(SearchSource(source, Hex("80 82"), 200, Options(true, false, 16, GetParam()), &stopLater).nOutcome, SearchOutcome::Cancelled);
     EXPECT_EQ(stopLater.m_nLastDone, 48u);
 
     // Left to go on, it hears after every chunk but the last of each part, up to all the bytes
     // of both parts: 100 bytes from the start on, then 101 before it.
     CRecordingProgress goOn;
-    const SearchResult wrapped = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16), &goOn);
+    const SearchResult wrapped = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16, GetParam()), &goOn);
     EXPECT_EQ(wrapped.nOutcome, SearchOutcome::NotFound);
     EXPECT_EQ(goOn.m_nTotal, 100u + 101u);  // the part before the start reads the bytes a match there would
     EXPECT_EQ(goOn.m_nCalls, 6 + 6);
     EXPECT_EQ(goOn.m_nLastDone, 100u + 96u);
 
     CRecordingProgress cancelAfterWrap(8);
-    const SearchResult late = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16), &cancelAfterWrap);
+    const SearchResult late = SearchSource(source, Hex("80 82"), 100, Options(false, true, 16, GetParam()), &cancelAfterWrap);
     EXPECT_EQ(late.nOutcome, SearchOutcome::Cancelled);
     EXPECT_TRUE(late.bWrapped);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 namespace {
@@ -223,6 +225,132 @@ TEST(Statistics, ReadFailureAndCancel)
     EXPECT_EQ(stats.nCounted, cancel.Reports()[0].first);
     EXPECT_LT(stats.nCounted, 6 * kMiB);
     EXPECT_EQ(Sum(stats.counts), stats.nCounted);
+}
+
+// Several sources of the same bytes, one a part: the figures are exactly those of one source,
+// wherever the parts' ends cut the slices, however many parts and slices there are.
+TEST(Statistics, PartsOnThreadsCountAsOneSourceDoes)
+{
+    struct Case {
+        std::uint64_t nSize, nFirst, nLength;
+        std::uint32_t nSlices;
+        size_t nSources;
+        std::uint64_t nLeastPart;
+    };
+    const Case cases[] = {
+        { 100000, 0, 100000, 333, 3, 1 },           // parts' ends inside slices
+        { 100000, 0, 99900, 3, 3, 1 },               // parts' ends on the slices' (a third each)
+        { 100000, 17, 99000, 1, 4, 1 },              // one slice cut into four pieces
+        { 100000, 17, 99000, 2, 4, 1 },
+        { 100000, 5, 99990, 0, 3, 1 },               // the histogram alone
+        { 1000, 3, 10, 100, 4, 1 },                  // a slice a byte, parts of two or three
+        { 1000, 3, 3, 10, 4, 1 },                    // fewer bytes than sources
+        { 100000, 0, 100000, 7, 3, 40000 },          // two parts of the three sources
+        { k16GiB, k16GiB - 3005, 3005, 1000, 3, 1000 },                  // at the end of 16 GiB
+    };
+    for (const Case& c : cases) {
+        CSyntheticSource one(c.nSize, Varied);
+        const ByteStatistics want = CountBytes(one, c.nFirst, c.nLength, c.nSlices, nullptr);
+        std::vector<std::unique_ptr<CSyntheticSource>> sources;
+        std::vector<IQuadrilleSource*> pointers;
+        for (size_t k = 0; k < c.nSources; ++k) {
+            sources.push_back(std::make_unique<CSyntheticSource>(c.nSize, Varied));
+            pointers.push_back(sources.back().get());
+        }
+        const ByteStatistics got = qcore::CountBytes(pointers, c.nFirst, c.nLength, c.nSlices, nullptr, c.nLeastPart);
+        const std::string strCase = std::to_string(c.nFirst) + "+" + std::to_string(c.nLength) + " in " +
+                                    std::to_string(c.nSlices) + " over " + std::to_string(c.nSources);
+        EXPECT_EQ(got.nStatus, ByteStatistics::done) << strCase;
+        EXPECT_EQ(got.nCounted, want.nCounted) << strCase;
+        EXPECT_EQ(got.slices.nCount, want.slices.nCount) << strCase;
+        EXPECT_EQ(got.entropies, want.entropies) << strCase;
+        for (int v = 0; v < 256; ++v)
+            ASSERT_EQ(got.counts[v], want.counts[v]) << strCase << " value " << v;
+        // Each source read its part: as many sources as parts of the least length fit.
+        const std::uint64_t nParts = std::min<std::uint64_t>(c.nSources, std::max<std::uint64_t>(1, c.nLength / c.nLeastPart));
+        for (size_t k = 0; k < c.nSources; ++k)
+            EXPECT_EQ(sources[k]->ReadCount() > 0, k < nParts) << strCase << " source " << k;
+    }
+}
+
+// A progress that fails the test when two threads are in it at once.
+class COneAtATimeProgress : public CRecordingProgress {
+public:
+    using CRecordingProgress::CRecordingProgress;
+    bool Continue(std::uint64_t nDone, std::uint64_t nTotal) override
+    {
+        EXPECT_FALSE(m_bInside.exchange(true)) << "two threads reported at once";
+        const bool bGoOn = CRecordingProgress::Continue(nDone, nTotal);
+        m_bInside = false;
+        return bGoOn;
+    }
+
+private:
+    std::atomic<bool> m_bInside{ false };
+};
+
+TEST(Statistics, PartsStopAsOneSourceDoes)
+{
+    // Four parts of 100,000 bytes over sources that fail from a place: in a later part, in
+    // the first, where a part begins. The count keeps everything before the failure, as one
+    // source's count does.
+    const std::uint64_t nSize = 400000, nLeast = 1000;
+    for (std::uint64_t nFailFrom : { std::uint64_t(300777), std::uint64_t(50000), std::uint64_t(200000) }) {
+        std::vector<std::unique_ptr<CSyntheticSource>> sources;
+        std::vector<IQuadrilleSource*> pointers;
+        for (int k = 0; k < 4; ++k) {
+            sources.push_back(std::make_unique<CSyntheticSource>(nSize, Varied));
+            sources.back()->FailFrom(nFailFrom);
+            pointers.push_back(sources.back().get());
+        }
+        const ByteStatistics got = qcore::CountBytes(pointers, 0, nSize, 100, nullptr, nLeast);
+        CSyntheticSource one(nSize, Varied);
+        one.FailFrom(nFailFrom);
+        const ByteStatistics want = CountBytes(one, 0, nSize, 100, nullptr);
+        EXPECT_EQ(got.nStatus, ByteStatistics::readFailed) << nFailFrom;
+        EXPECT_EQ(got.nFailedAt, nFailFrom);
+        EXPECT_EQ(got.nCounted, nFailFrom);
+        EXPECT_EQ(got.entropies, want.entropies) << nFailFrom;
+        for (int v = 0; v < 256; ++v)
+            ASSERT_EQ(got.counts[v], want.counts[v]) << nFailFrom << " value " << v;
+    }
+
+    // Four parts of three chunks each, of zeros (quick to make): progress of all the parts
+    // together, one report at a time, up to the whole.
+    const std::uint64_t nLarge = 48 * kMiB;
+    std::vector<std::unique_ptr<CSyntheticSource>> sources;
+    std::vector<IQuadrilleSource*> pointers;
+    for (int k = 0; k < 4; ++k) {
+        sources.push_back(std::make_unique<CSyntheticSource>(nLarge));
+        pointers.push_back(sources.back().get());
+    }
+    COneAtATimeProgress progress;
+    EXPECT_EQ(qcore::CountBytes(pointers, 0, nLarge, 100, &progress).nStatus, ByteStatistics::done);
+    ASSERT_EQ(progress.Reports().size(), 12u);
+    for (size_t i = 1; i < progress.Reports().size(); ++i)
+        EXPECT_GT(progress.Reports()[i].first, progress.Reports()[i - 1].first);
+    EXPECT_EQ(progress.Reports().back(), std::make_pair(nLarge, nLarge));
+
+    // A cancel stops every part at its next chunk; what is kept was counted from the start.
+    for (int nCancelAt : { 0, 5 }) {
+        std::uint64_t nRead = 0;
+        for (const auto& pSource : sources)
+            pSource->ResetCounts();
+        COneAtATimeProgress cancel(nCancelAt);
+        const ByteStatistics stats = qcore::CountBytes(pointers, 0, nLarge, 100, &cancel);
+        for (const auto& pSource : sources)
+            nRead += pSource->BytesRead();
+        EXPECT_EQ(stats.nStatus, ByteStatistics::cancelled) << nCancelAt;
+        EXPECT_LE(nRead, nLarge / 12 * (static_cast<std::uint64_t>(nCancelAt) + 1 + 4)) << nCancelAt;
+        EXPECT_EQ(stats.counts[0], stats.nCounted) << nCancelAt;
+        EXPECT_EQ(stats.entropies.size(), stats.slices.SliceOf(stats.nCounted)) << nCancelAt;
+    }
+
+    // Without a source there is nothing to read.
+    const ByteStatistics none = qcore::CountBytes(std::vector<IQuadrilleSource*>{}, 10, 100, 4, nullptr);
+    EXPECT_EQ(none.nStatus, ByteStatistics::readFailed);
+    EXPECT_EQ(none.nFailedAt, 10u);
+    EXPECT_EQ(none.nCounted, 0u);
 }
 
 TEST(Statistics, SliceArithmeticOver16GiB)

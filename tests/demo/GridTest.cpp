@@ -216,7 +216,11 @@ TEST_F(DemoTest, CtrlKeysTheGridHasNoUseForGoOnToTheDialog)
     };
     const Case cases[] = {
         { "Ctrl+H on the grid", 0, false, 'H', QCH_BAR_HEX, false },
-        { "Ctrl+A on the grid", 0, false, 'A', QCH_BAR_ASCII, false },
+        // Ctrl+A is the character item's only in an editor; on the grid it is Select All, the
+        // grid's with the selecting style and otherwise the host's.
+        { "Ctrl+A on the grid", 0, false, 'A', QCH_NONE, true },
+        { "Ctrl+A on a grid that selects ranges", IDC_SELECTING, false, 'A', QCH_NONE, false },
+        { "Ctrl+A in the editor", 0, true, 'A', QCH_BAR_ASCII, false },
         { "Ctrl+O on the grid", 0, false, 'O', QCH_NONE, true },
         { "Ctrl+O on the grid with the octal item", IDC_BAR_OCT, false, 'O', QCH_BAR_OCT, false },
         { "Ctrl+H on a read-only grid", IDC_READ_ONLY, false, 'H', QCH_NONE, true },

@@ -297,4 +297,29 @@ TEST_F(PaneBarTest, TheEdgeDragsTheWidthOrHeightWithinWhatTheFrameCanGive)
     }
 }
 
+TEST_F(PaneBarTest, ADpiChangeScalesThePaneWithTheFrame)
+{
+    m_pFrame->MoveWindow(40, 40, 480, 360);
+    Pump();
+    const CRect rcPane = ScreenRect(m_pane.m_hWnd);
+    const int cyCaption = ContentRect().top - rcPane.top;
+    auto changeDpi = [this](UINT nDpi, UINT nOld) {
+        CRect rc = ScreenRect(m_pFrame->m_hWnd);
+        rc.right = rc.left + ::MulDiv(rc.Width(), static_cast<int>(nDpi), static_cast<int>(nOld));
+        rc.bottom = rc.top + ::MulDiv(rc.Height(), static_cast<int>(nDpi), static_cast<int>(nOld));
+        m_pFrame->SendMessage(WM_DPICHANGED, MAKEWPARAM(nDpi, nDpi), reinterpret_cast<LPARAM>(&rc));
+        Pump();
+    };
+    changeDpi(192, 96);
+    EXPECT_EQ(m_pane.GetBarDpi(), 192u);
+    EXPECT_EQ(m_pane.GetPaneSize().cx, 2 * kPaneSize.cx);
+    EXPECT_EQ(ScreenRect(m_pane.m_hWnd).Width(), 2 * rcPane.Width());
+    EXPECT_GT(ContentRect().top - ScreenRect(m_pane.m_hWnd).top, cyCaption);  // the caption at the new DPI
+    ExpectViewBesideThePane();
+    changeDpi(96, 192);
+    EXPECT_EQ(m_pane.GetPaneSize(), kPaneSize);
+    EXPECT_EQ(ScreenRect(m_pane.m_hWnd).Size(), rcPane.Size());
+    ExpectViewBesideThePane();
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -422,6 +423,63 @@ TEST(WndLifetime, AnObjectLivesUntilTheHandlersOfItsEndedWindowHaveReturned)
     trail.clear();
     EXPECT_FALSE((new CSelfEnding(&trail))->CreateEx(0, "NoSuchClass", "s", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     EXPECT_EQ(trail, std::vector<CString>{ "deleted" });
+}
+
+// A window that logs the display notices it has handled, with their parameters.
+class CNoticeWnd : public CWnd {
+public:
+    struct Notice {
+        HWND hWnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    static std::vector<Notice> s_notices;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
+        if (message == WM_SYSCOLORCHANGE || message == WM_DPICHANGED)
+            s_notices.push_back({ m_hWnd, message, wParam, lParam });
+        return lResult;
+    }
+};
+std::vector<CNoticeWnd::Notice> CNoticeWnd::s_notices;
+
+TEST(WndDisplayNotices, ATopLevelWindowPassesThemOnToEveryDescendantFirst)
+{
+    CNoticeWnd top, child, grandchild, sibling;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 100), &top, 1));
+    ASSERT_TRUE(grandchild.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 50, 50), &child, 2));
+    ASSERT_TRUE(sibling.Create(nullptr, nullptr, WS_CHILD, CRect(100, 0, 200, 100), &top, 3));
+    RECT rcSuggested = { 10, 20, 460, 320 };
+    const LPARAM lRect = reinterpret_cast<LPARAM>(&rcSuggested);
+    for (const auto& m : { std::make_pair(static_cast<UINT>(WM_SYSCOLORCHANGE), LPARAM(0)),
+                           std::make_pair(static_cast<UINT>(WM_DPICHANGED), lRect) }) {
+        CNoticeWnd::s_notices.clear();
+        top.SendMessage(m.first, MAKEWPARAM(144, 144), m.second);
+        // Each window once, with the parameters the top-level window got; the children before it.
+        ASSERT_EQ(CNoticeWnd::s_notices.size(), 4u) << m.first;
+        std::vector<HWND> order;
+        for (const auto& n : CNoticeWnd::s_notices) {
+            order.push_back(n.hWnd);
+            EXPECT_EQ(n.message, m.first);
+            EXPECT_EQ(n.wParam, MAKEWPARAM(144, 144));
+            EXPECT_EQ(n.lParam, m.second);
+        }
+        EXPECT_EQ(order.back(), top.m_hWnd) << m.first;
+        for (HWND hWnd : { child.m_hWnd, grandchild.m_hWnd, sibling.m_hWnd })
+            EXPECT_EQ(std::count(order.begin(), order.end(), hWnd), 1) << m.first;
+
+        // A child told passes nothing on: the system tells top-level windows only.
+        CNoticeWnd::s_notices.clear();
+        child.SendMessage(m.first, MAKEWPARAM(144, 144), m.second);
+        ASSERT_EQ(CNoticeWnd::s_notices.size(), 1u) << m.first;
+        EXPECT_EQ(CNoticeWnd::s_notices.front().hWnd, child.m_hWnd);
+    }
+    top.DestroyWindow();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Statistics of any range of any bytes: the counts sum to the bytes counted and agree with a
 // plain count, the slices cover the range exactly once in order, each slice's entropy is that
-// of its bytes; and the slice arithmetic holds for any 64-bit range and slice count.
+// of its bytes; the same count split into parts over several sources gives the same figures;
+// and the slice arithmetic holds for any 64-bit range and slice count.
 // Input: 8 bytes of range start, 8 of length, 4 of slices, 1 of how the source fails or the
-// count is cancelled, then the source's bytes.
+// count is cancelled and how it is split (bits 3-4: sources besides the first; bits 5-7: the
+// least part, 4 to the power of their value), then the source's bytes.
 #include "FuzzInput.h"
 #include "SyntheticSource.h"
 
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,5 +102,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     }
     if (stats.entropies.size() < stats.slices.nCount)
         qfuzz::Require(stats.slices.SliceStart(static_cast<std::uint32_t>(stats.entropies.size()) + 1) > nFirst + stats.nCounted, "every slice counted whole has an entropy");
+
+    // Split into parts, one a source and a thread: the same figures, wherever the parts' ends
+    // cut the slices (a cancel stops the parts elsewhere than one source, so not with one).
+    if (nMode & 4)
+        return 0;
+    std::vector<std::unique_ptr<core_tests::CVectorSource>> sources;
+    std::vector<IQuadrilleSource*> pointers;
+    for (int k = 0; k <= (nMode >> 3 & 3); ++k) {
+        sources.push_back(std::make_unique<core_tests::CVectorSource>(bytes));
+        sources.back()->FailFrom(nFailAt);
+        pointers.push_back(sources.back().get());
+    }
+    const std::uint64_t nLeastPart = std::uint64_t(1) << (2 * (nMode >> 5));
+    const qcore::ByteStatistics parts = qcore::CountBytes(pointers, nFirst, nLength, nSlices, nullptr, nLeastPart);
+    qfuzz::Require(parts.nStatus == stats.nStatus && parts.nFailedAt == stats.nFailedAt && parts.nCounted == stats.nCounted,
+                   "parts stop where one source stops");
+    qfuzz::Require(std::memcmp(parts.counts, stats.counts, sizeof(want)) == 0, "parts count what one source counts");
+    qfuzz::Require(parts.entropies == stats.entropies, "parts give each slice the entropy one source gives it");
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "fw/MessageLoop.h"
 
+#include <algorithm>
+
 namespace testing_support {
 
 void Pump()
@@ -42,6 +44,7 @@ UINT_PTR g_nCloserTimer;
 UINT g_nCloserButton;
 int g_nClosed;
 CString g_strLastText;
+CString g_strLastTitle;
 
 BOOL CALLBACK CloseDialogWindow(HWND hWnd, LPARAM)
 {
@@ -49,9 +52,11 @@ BOOL CALLBACK CloseDialogWindow(HWND hWnd, LPARAM)
     ::GetClassNameA(hWnd, szClass, sizeof(szClass));
     if (lstrcmpA(szClass, "#32770") == 0 && ::IsWindowVisible(hWnd)) {
         // A message box keeps its text in a static child with id 0xFFFF.
-        char szText[512] = {};
+        char szText[4096] = {};
         ::GetDlgItemTextA(hWnd, 0xFFFF, szText, sizeof(szText));
         g_strLastText = szText;
+        ::GetWindowTextA(hWnd, szText, sizeof(szText));
+        g_strLastTitle = szText;
         ::PostMessageA(hWnd, WM_COMMAND, g_nCloserButton, 0);
         ++g_nClosed;
     }
@@ -69,6 +74,7 @@ CDialogCloser::CDialogCloser(UINT nButton)
     g_nCloserButton = nButton;
     g_nClosed = 0;
     g_strLastText.Empty();
+    g_strLastTitle.Empty();
     g_nCloserTimer = ::SetTimer(nullptr, 0, 50, &CloserTimer);
 }
 
@@ -85,6 +91,11 @@ int CDialogCloser::Closed() const
 CString CDialogCloser::LastText() const
 {
     return g_strLastText;
+}
+
+CString CDialogCloser::LastTitle() const
+{
+    return g_strLastTitle;
 }
 
 namespace {
@@ -129,6 +140,18 @@ BOOL CTestFrame::CreateFrame(int cxClient, int cyClient)
     return CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rcFrame, nullptr, 0);
 }
 
+std::string ClassModulePath(HWND hWnd)
+{
+    // The wide call gives the procedure itself (the narrow one may give a handle standing for it).
+    const auto pProcedure = reinterpret_cast<LPCSTR>(::GetClassLongPtrW(hWnd, GCLP_WNDPROC));
+    HMODULE hModule = nullptr;
+    char szPath[MAX_PATH] = {};
+    if (::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                             pProcedure, &hModule))
+        ::GetModuleFileNameA(hModule, szPath, MAX_PATH);
+    return szPath;
+}
+
 void SetModifiers(bool bCtrl, bool bShift)
 {
     BYTE keys[256];
@@ -143,6 +166,36 @@ void PressKeyWith(HWND hWnd, UINT nVirtKey, bool bCtrl, bool bShift)
     SetModifiers(bCtrl, bShift);
     PostAndPump(hWnd, WM_KEYDOWN, nVirtKey, 1);
     SetModifiers(false, false);
+}
+
+std::string ClipboardBytes(UINT nFormat)
+{
+    std::string strBytes;
+    if (!::OpenClipboard(nullptr))
+        return "(clipboard not opened)";
+    if (HANDLE hData = ::GetClipboardData(nFormat)) {
+        const auto* p = static_cast<const char*>(::GlobalLock(hData));
+        strBytes.assign(p, ::GlobalSize(hData));
+        ::GlobalUnlock(hData);
+    }
+    ::CloseClipboard();
+    if (nFormat == CF_TEXT) {
+        strBytes.resize(std::min(strBytes.size(), strBytes.find('\0')));
+    } else if (nFormat == CF_UNICODETEXT) {
+        size_t n = 0;
+        while (n + 1 < strBytes.size() && (strBytes[n] != '\0' || strBytes[n + 1] != '\0'))
+            n += 2;
+        strBytes.resize(std::min(strBytes.size(), n));
+    }
+    return strBytes;
+}
+
+void EmptyClipboard()
+{
+    if (::OpenClipboard(nullptr)) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
 }
 
 }  // namespace testing_support

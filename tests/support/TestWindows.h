@@ -34,7 +34,17 @@ public:
     ~CDialogCloser();
     int Closed() const;
     CString LastText() const;
+    CString LastTitle() const;  // the caption of the last box closed
 };
+
+// The file of the module whose code is the window procedure of hWnd's class: for a common
+// control, which comctl32 it is.
+std::string ClassModulePath(HWND hWnd);
+
+// What the clipboard holds in nFormat, as bytes (CF_TEXT and CF_UNICODETEXT up to their
+// terminating zero), and emptying it.
+std::string ClipboardBytes(UINT nFormat);
+void EmptyClipboard();
 
 // Windows of this thread, with their children: what a test compares to find a leaked window.
 int ThreadWindowCount();

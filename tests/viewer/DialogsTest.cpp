@@ -1,5 +1,6 @@
 // The three option dialogs as the view runs them: the symbol, the tooltip format, the offset.
 #include "FolioHarness.h"
+#include "ScratchFolder.h"
 
 namespace folio_tests {
 namespace {
@@ -101,6 +102,25 @@ TEST_F(FolioTest, SymbolDialogTakesOneCharacterAndAnEmptyBoxSwitchesTheSymbolOff
     Command(ID_SPECIAL_CHARS);
     EXPECT_STREQ(m_pView->GetSpecial(), "");
     EXPECT_STRNE(m_pGrid->GetCellText(QCF_ASCII, 1), " * ");
+}
+
+TEST_F(FolioTest, ASymbolPastAsciiIsOneCharacterAndTheGridShowsThatCharacter)
+{
+    m_pView->SetTipFormat("%A");
+    struct Case {
+        const wchar_t* pszTyped;
+        const char* pszShown;  // UTF-8, as the tooltip tells it
+    };
+    const Case cases[] = {
+        { L"\u00B7", "\xC2\xB7" },  // in the system's code page, 1252 here: the character itself
+        { L"\u0416", "?" },         // not in it
+    };
+    for (const Case& c : cases) {
+        CModalDriver driver({ [&] { ::SetWindowTextW(Box(), c.pszTyped); ClickButton(IDOK); } });
+        Command(ID_SPECIAL_CHARS);
+        EXPECT_STREQ(m_pView->GetSpecial(), testing_support::Utf8(c.pszTyped));
+        EXPECT_STREQ(m_pGrid->BuildTooltipText(1), c.pszShown);
+    }
 }
 
 TEST_F(FolioTest, CancelChangesNothing)

@@ -1,5 +1,7 @@
 #include "FolioHarness.h"
 
+#include "ScratchFolder.h"
+
 namespace folio_tests {
 
 namespace {
@@ -91,12 +93,7 @@ CString FolioTest::WriteFile(LPCTSTR lpszName, const std::vector<BYTE>& bytes)
     char szFolder[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, szFolder);
     const CString strPath = CString(szFolder) + lpszName;
-    HANDLE hFile = ::CreateFileA(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(hFile, INVALID_HANDLE_VALUE);
-    DWORD nWritten = 0;
-    if (!bytes.empty())
-        ::WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, nullptr);
-    ::CloseHandle(hFile);
+    testing_support::WriteFileBytes(testing_support::Utf16(strPath), bytes);
     m_files.push_back(strPath);
     return strPath;
 }
@@ -123,15 +120,7 @@ CString FolioTest::WriteSparseFile(LPCTSTR lpszName, ULONGLONG nSize, const std:
 
 std::vector<BYTE> FolioTest::ReadFile(LPCTSTR lpszPath)
 {
-    HANDLE hFile = ::CreateFileA(lpszPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return {};
-    std::vector<BYTE> bytes(::GetFileSize(hFile, nullptr));
-    DWORD nRead = 0;
-    if (!bytes.empty())
-        ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nRead, nullptr);
-    ::CloseHandle(hFile);
-    return bytes;
+    return testing_support::ReadFileBytes(testing_support::Utf16(lpszPath));
 }
 
 void AnswerFileDialog(LPCTSTR lpszPath)
@@ -156,21 +145,22 @@ void FolioTest::OpenThroughDialog(LPCTSTR lpszPath)
     testing_support::Pump();
 }
 
-CString FolioTest::OpenReported(LPCTSTR lpszPath)
+CString FolioTest::AnswerFileCommand(UINT nID, LPCTSTR lpszPath, UINT nBoxButton)
 {
     const CString strPath = lpszPath;
     CString strMessage;
     testing_support::CModalDriver driver({
         [strPath] { AnswerFileDialog(strPath); },
-        [&strMessage] {
-            HWND hBox = testing_support::FindThreadDialog();
-            char szText[512] = {};
-            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-            strMessage = szText;
-            ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        [&strMessage, nBoxButton] {
+            if (HWND hBox = testing_support::FindThreadDialog()) {
+                char szText[4096] = {};
+                ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+                strMessage = szText;
+                ::PostMessageA(hBox, WM_COMMAND, nBoxButton, 0);
+            }
         },
     }, 100);
-    Command(ID_FILE_OPEN);
+    Command(nID);
     testing_support::Pump();
     return strMessage;
 }

@@ -43,7 +43,10 @@ protected:
     void OpenThroughDialog(LPCTSTR lpszPath);
     // The same, for a file that is reported: the message box's text (closed with OK), or
     // empty when no message came.
-    CString OpenReported(LPCTSTR lpszPath);
+    CString OpenReported(LPCTSTR lpszPath) { return AnswerFileCommand(ID_FILE_OPEN, lpszPath, IDOK); }
+    // Command nID with its file dialog answered by typing lpszPath; a message box that follows
+    // (a report, a question) is closed with nBoxButton and its text returned, or empty.
+    CString AnswerFileCommand(UINT nID, LPCTSTR lpszPath, UINT nBoxButton);
     // The menu item's state after the update pass of its popup (MF_GRAYED, MF_CHECKED).
     UINT MenuState(UINT nID);
     CString Caption() const;

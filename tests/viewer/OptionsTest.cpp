@@ -93,14 +93,26 @@ TEST_F(FolioTest, CtrlKeysTheGridHasNoUseForReachTheFramesAccelerators)
     EXPECT_EQ(Shown(), StartValues());
 }
 
-TEST_F(FolioTest, ARightClickShowsNoMenuAndAnEditIsNotStored)
+TEST_F(FolioTest, ARightClickShowsTheGridsMenuAndAnEditIsNotStored)
 {
     m_pGrid->UpdateWindow();
     const CRect rcCell = m_pGrid->GetPartRect(0x41, QCH_HEX);
-    testing_support::PostAndPump(m_pGrid->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(rcCell.CenterPoint().x, rcCell.CenterPoint().y));
-    testing_support::PostAndPump(m_pGrid->m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON,
-                                 MAKELPARAM(rcCell.CenterPoint().x, rcCell.CenterPoint().y));
-    EXPECT_EQ(::FindWindowA("#32768", nullptr) && ::IsWindowVisible(::FindWindowA("#32768", nullptr)), false);
+    // The menu opens on the value (its items are the find tests'); Escape closes it, and
+    // nothing changes.
+    bool bSawMenu = false;
+    {
+        testing_support::CModalDriver driver({ [&] {
+            HWND hMenuWnd = ::FindWindowA("#32768", nullptr);
+            bSawMenu = hMenuWnd && ::IsWindowVisible(hMenuWnd);
+            if (hMenuWnd)
+                ::PostMessageA(hMenuWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+        } });
+        testing_support::PostAndPump(m_pGrid->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(rcCell.CenterPoint().x, rcCell.CenterPoint().y));
+        testing_support::PostAndPump(m_pGrid->m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON,
+                                     MAKELPARAM(rcCell.CenterPoint().x, rcCell.CenterPoint().y));
+    }
+    EXPECT_TRUE(bSawMenu);
+    EXPECT_EQ(Shown(), StartValues());
 
     m_pGrid->BeginEdit(0x41, QCH_HEX);
     HWND hEdit = ::GetDlgItem(m_pGrid->m_hWnd, 1);

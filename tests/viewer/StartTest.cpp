@@ -63,8 +63,8 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
     EXPECT_TRUE(enabled(ID_FILE_OPEN));
     EXPECT_TRUE(enabled(ID_FILE_SAVE));
     EXPECT_TRUE(enabled(ID_APP_ABOUT));
+    EXPECT_TRUE(enabled(ID_EDIT_COPY));  // the caret's value, at least, is there to copy
     EXPECT_FALSE(enabled(ID_EDIT_CUT));
-    EXPECT_FALSE(enabled(ID_EDIT_COPY));
     EXPECT_FALSE(enabled(ID_EDIT_PASTE));
 
     // The tip is the part of the command's string after the newline.
@@ -79,7 +79,7 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
 TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
 {
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 4);
+    ASSERT_EQ(status.GetCount(), 7);  // the message, the caret, the selection, the size, CAP, NUM, SCRL
     EXPECT_STREQ(status.GetPaneText(0), "Ready");
     // A menu item under the pointer shows its prompt; closing the menu brings "Ready" back.
     m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING), reinterpret_cast<LPARAM>(m_pFrame->GetMenu()->m_hMenu));
@@ -108,26 +108,27 @@ TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
     keys[VK_NUMLOCK] = 0;
     ::SetKeyboardState(keys);
     AfxIdle();
-    EXPECT_STREQ(status.GetPaneText(1), "CAP");
-    EXPECT_STREQ(status.GetPaneText(2), "");
+    EXPECT_STREQ(status.GetPaneText(4), "CAP");
+    EXPECT_STREQ(status.GetPaneText(5), "");
     keys[VK_CAPITAL] = caps;
     ::SetKeyboardState(keys);
 }
 
 TEST_F(FolioTest, CommandsNobodyHandlesAreDisabled)
 {
-    const UINT disabled[] = { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE };
+    const UINT disabled[] = { ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_PASTE };
     for (UINT nID : disabled)
         EXPECT_EQ(MenuState(nID), static_cast<UINT>(MF_GRAYED)) << nID;
     const UINT enabled[] = { ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT, ID_APP_ABOUT,
-                             ID_ENABLES, ID_OFFSET_ADDRESS, ID_SPECIAL_CHARS, ID_FORMAT_TOOLTIP };
+                             ID_ENABLES, ID_OFFSET_ADDRESS, ID_SPECIAL_CHARS, ID_FORMAT_TOOLTIP,
+                             ID_EDIT_COPY, ID_EDIT_SELECT_ALL, ID_EDIT_FIND, ID_FIND_NEXT, ID_GO_TO };
     for (UINT nID : enabled)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, 0u) << nID;
     EXPECT_EQ(MenuState(ID_FILE_MRU_FILE1), static_cast<UINT>(MF_GRAYED));  // "Recent File" while the list is empty
-    // Their accelerators do nothing: F6 and Ctrl+C reach no handler and change nothing.
+    // Their accelerators do nothing: F6 and Ctrl+X reach no handler and change nothing.
     const std::vector<BYTE> before = Shown();
     Command(ID_NEXT_PANE);
-    Command(ID_EDIT_COPY);
+    Command(ID_EDIT_CUT);
     EXPECT_EQ(Shown(), before);
 }
 

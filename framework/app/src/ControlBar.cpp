@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
     ON_MESSAGE(WM_CAPTURECHANGED, &CControlBar::OnCaptureChanged)
+    ON_WM_DPICHANGED_CHILD(&CControlBar::ScaleToDpi)
 END_MESSAGE_MAP()
 
 CControlBar::~CControlBar()
@@ -41,6 +42,7 @@ DWORD CControlBar::SplitBarStyle(DWORD dwStyle)
 
 void CControlBar::RegisterWithFrame()
 {
+    m_nDpi = AfxGetDpiForWindow(m_hWnd);
     CWnd* pParent = FromHandlePermanent(::GetParent(m_hWnd));
     if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
         m_pFrame = static_cast<CFrameWnd*>(pParent);
@@ -54,6 +56,18 @@ void CControlBar::ChangeBarStyle(DWORD dwStyle)
     // The non-client area is measured again, so the gripper moves to the bar's new start.
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     OnOrientationChanged(IsHorz());
+}
+
+void CControlBar::ScaleToDpi(UINT nDpi)
+{
+    // The frame lays the bars out again once each has measured itself.
+    if (nDpi == 0 || nDpi == m_nDpi)
+        return;
+    const UINT nOldDpi = m_nDpi;
+    m_nDpi = nDpi;
+    OnDpiScaled(nOldDpi);
+    // The gripper's width is measured again.
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 namespace {
@@ -70,9 +84,9 @@ LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     if (HasGripper()) {
         RECT& rc = lpncsp->rgrc[0];
         if (IsHorz())
-            rc.left = std::min(rc.left + kGripper, rc.right);
+            rc.left = std::min(rc.left + GripperSize(), rc.right);
         else
-            rc.top = std::min(rc.top + kGripper, rc.bottom);
+            rc.top = std::min(rc.top + GripperSize(), rc.bottom);
     }
     return lResult;
 }
@@ -85,10 +99,11 @@ void CControlBar::OnNcPaint()
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     CWindowDC dc(this);
-    const CRect rcGripper = GripperRect(rcWindow, IsHorz(), kGripper);
+    const CRect rcGripper = GripperRect(rcWindow, IsHorz(), GripperSize());
     dc.FillSolidRect(rcGripper, ::GetSysColor(COLOR_BTNFACE));
     // One raised ridge along the bar's thickness.
-    CRect rcRidge = IsHorz() ? CRect(3, 3, 6, rcGripper.bottom - 3) : CRect(3, 3, rcGripper.right - 3, 6);
+    const int nIn = AfxScaleForDpi(3, m_nDpi), nOut = AfxScaleForDpi(6, m_nDpi);
+    CRect rcRidge = IsHorz() ? CRect(nIn, nIn, nOut, rcGripper.bottom - nIn) : CRect(nIn, nIn, rcGripper.right - nIn, nOut);
     dc.DrawEdge(rcRidge, BDR_RAISEDINNER, BF_RECT);
 }
 
@@ -97,7 +112,7 @@ LRESULT CControlBar::OnNcHitTest(CPoint point)
     if (HasGripper()) {
         CRect rcWindow;
         GetWindowRect(&rcWindow);
-        CRect rcGripper = GripperRect(rcWindow, IsHorz(), kGripper);
+        CRect rcGripper = GripperRect(rcWindow, IsHorz(), GripperSize());
         rcGripper.OffsetRect(rcWindow.left, rcWindow.top);
         if (rcGripper.PtInRect(point))
             return HTCAPTION;

@@ -33,9 +33,7 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    char szFull[MAX_PATH] = {};
-    const DWORD nLength = ::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, nullptr);
-    m_strPathName = nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPathName);
+    m_strPathName = AfxGetFullPathName(lpszPathName);
     SetTitle(AfxGetFileName(m_strPathName));
     if (bAddToMRU && AfxGetApp())
         AfxGetApp()->AddToRecentFileList(m_strPathName);
@@ -92,28 +90,19 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
     // The temporary file lives beside the target, so that the final move is a rename.
-    CString strFolder = lpszPathName;
-    strFolder = strFolder.Left(strFolder.GetLength() - AfxGetFileName(lpszPathName).GetLength());
-    if (strFolder.IsEmpty())
-        strFolder = ".";
-    char szTemp[MAX_PATH] = {};
-    if (!::GetTempFileNameA(strFolder, "sav", 0, szTemp)) {
-        const LONG lError = static_cast<LONG>(::GetLastError());
-        CFileException(CFileException::OsErrorToException(lError), lError, lpszPathName).ReportError();
-        return FALSE;
-    }
+    CString strTemp;
     try {
-        CFile file(szTemp, CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive);
+        strTemp = AfxCreateFileBeside(lpszPathName);
+        CFile file(strTemp, CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive);
         CArchive ar(&file, CArchive::store);
         Serialize(ar);
         file.Flush();
         file.Close();
-        if (!::MoveFileExA(szTemp, lpszPathName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            const LONG lError = static_cast<LONG>(::GetLastError());
-            AfxThrowFileException(CFileException::OsErrorToException(lError), lError, lpszPathName);
-        }
+        if (!::MoveFileExA(strTemp, lpszPathName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            AfxThrowLastFileError(lpszPathName);
     } catch (CException* e) {
-        ::DeleteFileA(szTemp);
+        if (!strTemp.IsEmpty())
+            ::DeleteFileA(strTemp);
         if (auto* pFileError = dynamic_cast<CFileException*>(e))
             pFileError->m_strFileName = lpszPathName;  // the user knows the target, not the temporary file
         e->ReportError();

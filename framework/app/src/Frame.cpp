@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_DPICHANGED, &CFrameWnd::OnDpiChanged)
     ON_WM_SETFOCUS()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
@@ -66,7 +67,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     CMenu menu;
     menu.LoadMenu(nIDResource);
     const HMENU hMenu = menu.GetSafeHmenu();
-    const CRect rcDefault(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + 640, CW_USEDEFAULT + 480);
+    // 640 by 480 pixels at 100 percent, at the screen's DPI.
+    const UINT nDpi = AfxGetDpiForWindow(nullptr);
+    const CRect rcDefault(CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + AfxScaleForDpi(640, nDpi),
+                          CW_USEDEFAULT + AfxScaleForDpi(480, nDpi));
     if (!CreateEx(0, lpszClass, m_strTitle, dwDefaultStyle, rcDefault, pParentWnd, reinterpret_cast<UINT_PTR>(hMenu),
                   pContext)) {
         // The frame has deleted itself. A window that was made destroyed the menu as it went.
@@ -280,6 +284,18 @@ void CFrameWnd::OnSize(UINT nType, int, int)
     Default();
     if (nType != SIZE_MINIMIZED)
         RecalcLayout();
+}
+
+LRESULT CFrameWnd::OnDpiChanged(WPARAM, LPARAM lParam)
+{
+    // The bars and the view have measured themselves at the new DPI (the layer told them
+    // first); the frame takes the place the system suggests and lays them out there.
+    const auto* pSuggested = reinterpret_cast<const RECT*>(lParam);
+    if (pSuggested)
+        SetWindowPos(nullptr, pSuggested->left, pSuggested->top, pSuggested->right - pSuggested->left,
+                     pSuggested->bottom - pSuggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcLayout();
+    return 0;
 }
 
 void CFrameWnd::OnSetFocus(CWnd*)

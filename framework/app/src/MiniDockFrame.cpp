@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CWnd)
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_MOUSEACTIVATE()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_DPICHANGED, &CMiniDockFrameWnd::OnDpiChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -50,6 +51,17 @@ void CMiniDockFrameWnd::PlaceAround(CPoint ptScreen)
     const int y = std::max(static_cast<int>(rcWork.top), std::min<int>(ptScreen.y, rcWork.bottom - rc.Height()));
     SetWindowPos(nullptr, x, y, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     m_pBar->MoveWindow(0, 0, size.cx, size.cy, TRUE);
+}
+
+LRESULT CMiniDockFrameWnd::OnDpiChanged(WPARAM, LPARAM lParam)
+{
+    // The bar has measured itself at the new DPI (the layer told it first): the window fits it
+    // again where the system suggests.
+    const auto* pSuggested = reinterpret_cast<const RECT*>(lParam);
+    CRect rc;
+    GetWindowRect(&rc);
+    PlaceAround(pSuggested ? CPoint(pSuggested->left, pSuggested->top) : rc.TopLeft());
+    return 0;
 }
 
 void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)

@@ -29,10 +29,10 @@ namespace {
 constexpr char kPaneClass[] = "FwPaneBar";
 const DWORD kPaneSides[] = { CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM };
 
-// The caption's height: the system's small caption, which follows its font and the DPI.
-int CaptionHeight()
+// The caption's height: the system's small caption at the DPI, which follows its font.
+int CaptionHeight(UINT nDpi)
 {
-    return ::GetSystemMetrics(SM_CYSMCAPTION);
+    return AfxGetSystemMetricsForDpi(SM_CYSMCAPTION, nDpi);
 }
 }  // namespace
 
@@ -84,12 +84,19 @@ DWORD CPaneBar::DockedSide() const
 CSize CPaneBar::ClampedSize(CSize size) const
 {
     // At least a caption's room for the window; the view keeps as much beside the pane.
-    const int nLeast = 2 * CaptionHeight() + ::GetSystemMetrics(SM_CYSIZEFRAME);
+    const int nLeast = 2 * CaptionHeight(m_nDpi) + AfxGetSystemMetricsForDpi(SM_CYSIZEFRAME, m_nDpi);
     CRect rcFrame(0, 0, size.cx, size.cy);
     if (GetDockSite())
         GetDockSite()->GetClientRect(&rcFrame);
     return CSize(std::max(nLeast, std::min<int>(size.cx, rcFrame.Width() - nLeast)),
                  std::max(nLeast, std::min<int>(size.cy, rcFrame.Height() - nLeast)));
+}
+
+void CPaneBar::OnDpiScaled(UINT nOldDpi)
+{
+    // The pane keeps its share of the frame, which grew or shrank with the DPI.
+    m_size = CSize(::MulDiv(m_size.cx, static_cast<int>(m_nDpi), static_cast<int>(nOldDpi)),
+                   ::MulDiv(m_size.cy, static_cast<int>(m_nDpi), static_cast<int>(nOldDpi)));
 }
 
 CSize CPaneBar::CalcFixedLayout(BOOL, BOOL)
@@ -106,7 +113,8 @@ CPaneBar::Parts CPaneBar::MeasureParts(CSize sizeWindow) const
     if (!dwSide)
         return parts;
     CRect& rc = parts.rcInside;
-    const int cxEdge = ::GetSystemMetrics(SM_CXSIZEFRAME), cyEdge = ::GetSystemMetrics(SM_CYSIZEFRAME);
+    const int cxEdge = AfxGetSystemMetricsForDpi(SM_CXSIZEFRAME, m_nDpi);
+    const int cyEdge = AfxGetSystemMetricsForDpi(SM_CYSIZEFRAME, m_nDpi);
     switch (dwSide) {
     case CBRS_ALIGN_LEFT:
         parts.rcEdge = CRect(std::max<int>(rc.left, rc.right - cxEdge), rc.top, rc.right, rc.bottom);
@@ -121,11 +129,12 @@ CPaneBar::Parts CPaneBar::MeasureParts(CSize sizeWindow) const
         rc.top = parts.rcEdge.bottom;
         break;
     }
-    parts.rcCaption = CRect(rc.left, rc.top, rc.right, std::min<int>(rc.bottom, rc.top + CaptionHeight()));
+    parts.rcCaption = CRect(rc.left, rc.top, rc.right, std::min<int>(rc.bottom, rc.top + CaptionHeight(m_nDpi)));
     rc.top = parts.rcCaption.bottom;
-    const int nBox = std::max(0, parts.rcCaption.Height() - 4);
-    parts.rcClose = CRect(parts.rcCaption.right - 2 - nBox, parts.rcCaption.top + 2, parts.rcCaption.right - 2,
-                          parts.rcCaption.top + 2 + nBox);
+    const int nGap = AfxScaleForDpi(2, m_nDpi);
+    const int nBox = std::max(0, parts.rcCaption.Height() - 2 * nGap);
+    parts.rcClose = CRect(parts.rcCaption.right - nGap - nBox, parts.rcCaption.top + nGap, parts.rcCaption.right - nGap,
+                          parts.rcCaption.top + nGap + nBox);
     return parts;
 }
 

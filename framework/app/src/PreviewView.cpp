@@ -3,6 +3,7 @@
 #include "fw/Preview.h"
 
 #include "fw/AfxRes.h"
+#include "fw/Dpi.h"
 #include "fw/Frame.h"
 #include "fw/WinApp.h"
 
@@ -227,7 +228,7 @@ void CPreviewView::UpdateMessage()
 
 double CPreviewView::RealScale() const
 {
-    return static_cast<double>(AfxGetScreenDpi()) / m_page.sizeDpi.cx;
+    return static_cast<double>(AfxGetDpiForWindow(m_hWnd)) / m_page.sizeDpi.cx;
 }
 
 double CPreviewView::Scale() const

@@ -11,9 +11,7 @@ CRecentFileList::CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, i
 
 void CRecentFileList::Add(LPCTSTR lpszPathName)
 {
-    char szFull[MAX_PATH] = {};
-    const DWORD nLength = ::GetFullPathNameA(lpszPathName, MAX_PATH, szFull, nullptr);
-    const CString strPath = nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPathName);
+    const CString strPath = AfxGetFullPathName(lpszPathName);
     for (size_t i = 0; i < m_names.size(); ++i) {
         if (m_names[i].CompareNoCase(strPath) == 0) {
             m_names.erase(m_names.begin() + static_cast<std::ptrdiff_t>(i));
@@ -64,6 +62,18 @@ CString DisplayName(const CString& strPath)
     const CString strStart = nRoot > 0 ? strPath.Left(nRoot + 1) : CString();
     return strStart + "...\\" + strName;
 }
+
+// A name's & stays itself on the menu, not the mark of a shortcut.
+CString MenuText(const CString& strName)
+{
+    CString strText;
+    for (int i = 0; i < strName.GetLength(); ++i) {
+        if (strName[i] == '&')
+            strText += '&';
+        strText += strName[i];
+    }
+    return strText;
+}
 }  // namespace
 
 void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const
@@ -85,7 +95,7 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const
     } else {
         for (int i = 0; i < GetSize(); ++i) {
             CString strItem;
-            strItem.Format("&%d %s", i + 1, static_cast<LPCTSTR>(DisplayName(m_names[static_cast<size_t>(i)])));
+            strItem.Format("&%d %s", i + 1, static_cast<LPCTSTR>(MenuText(DisplayName(m_names[static_cast<size_t>(i)]))));
             pMenu->InsertMenu(pCmdUI->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING,
                               ID_FILE_MRU_FILE1 + static_cast<UINT>(i), strItem);
         }

@@ -5,6 +5,8 @@
 #include "fw/Frame.h"
 #include "fw/Module.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
@@ -30,7 +32,14 @@ public:
     }
 };
 
-constexpr int kPaneMargin = 12;  // room for the pane's borders around its text
+constexpr int kPaneMargin = 12;  // room for the pane's borders around its text, at 100 percent
+
+// The font a status bar draws in: its own, or the one comctl32 takes without one.
+HGDIOBJ BarFont(const CWnd& bar)
+{
+    HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(bar.SendMessage(WM_GETFONT));
+    return hFont ? hFont : ::GetStockObject(DEFAULT_GUI_FONT);
+}
 }  // namespace
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -39,15 +48,14 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     if (!CWnd::CreateEx(0, STATUSCLASSNAMEA, nullptr, dwWindowStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
     RegisterWithFrame();
+    if (::GetObjectA(BarFont(*this), sizeof(m_lfGiven), &m_lfGiven))
+        m_nFontDpi = m_nDpi;
     return TRUE;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     m_panes.clear();
-    CClientDC dc(this);
-    HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
-    CDCSelection font(dc, hFont ? hFont : ::GetStockObject(DEFAULT_GUI_FONT));
     BOOL bAll = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
         Pane pane = { lpIDArray[i], CString(), 0 };
@@ -55,14 +63,41 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             pane.strIndicator = AfxLoadString(pane.nID);
             if (pane.strIndicator.IsEmpty())
                 bAll = FALSE;
-            pane.cxWidth = dc.GetTextExtent(pane.strIndicator).cx + kPaneMargin;
         }
         m_panes.push_back(pane);
     }
+    MeasurePanes();
     UpdateParts();
     if (!m_panes.empty() && m_panes.front().nID == ID_SEPARATOR)
         SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
     return bAll;
+}
+
+void CStatusBar::MeasurePanes()
+{
+    CClientDC dc(this);
+    CDCSelection font(dc, BarFont(*this));
+    for (Pane& pane : m_panes) {
+        if (pane.nID != ID_SEPARATOR)
+            pane.cxWidth = dc.GetTextExtent(pane.strIndicator).cx + AfxScaleForDpi(kPaneMargin, m_nDpi);
+    }
+}
+
+void CStatusBar::OnDpiScaled(UINT)
+{
+    // The font the bar was made with is made again at the new DPI's size, every time from
+    // the first description.
+    if (m_nFontDpi == 0)
+        return;
+    const LOGFONTA lf = AfxScaleLogFont(m_lfGiven, m_nFontDpi, m_nDpi);
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.m_hObject), FALSE);
+    std::swap(m_font.m_hObject, font.m_hObject);  // the bar shows the new font before the old one goes
+    MeasurePanes();
+    UpdateParts();
+    Invalidate();
 }
 
 void CStatusBar::UpdateParts()
@@ -73,7 +108,7 @@ void CStatusBar::UpdateParts()
     GetClientRect(&rc);
     // Right edges: the fixed panes from the right (leaving the grip's room), the first takes the rest.
     std::vector<int> edges(m_panes.size());
-    int nRight = rc.right - ::GetSystemMetrics(SM_CXVSCROLL);
+    int nRight = rc.right - AfxGetSystemMetricsForDpi(SM_CXVSCROLL, m_nDpi);
     for (size_t i = m_panes.size(); i-- > 1;) {
         edges[i] = nRight;
         nRight -= m_panes[i].cxWidth;
@@ -107,11 +142,10 @@ CSize CStatusBar::CalcFixedLayout(BOOL, BOOL)
 {
     // The status bar's own height for its font.
     CClientDC dc(this);
-    HGDIOBJ hFont = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
-    CDCSelection font(dc, hFont ? hFont : ::GetStockObject(DEFAULT_GUI_FONT));
+    CDCSelection font(dc, BarFont(*this));
     TEXTMETRICA tm = {};
     dc.GetTextMetrics(&tm);
-    return CSize(0, tm.tmHeight + 4 * ::GetSystemMetrics(SM_CYEDGE) + 2);
+    return CSize(0, tm.tmHeight + 4 * AfxGetSystemMetricsForDpi(SM_CYEDGE, m_nDpi) + AfxScaleForDpi(2, m_nDpi));
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)

@@ -4,9 +4,14 @@
 #include "fw/Frame.h"
 #include "fw/Module.h"
 
+#include <iterator>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
 
 namespace {
 // A button shows enabled and checked states through the tool bar's own messages.
@@ -29,6 +34,9 @@ public:
     }
     void SetText(LPCTSTR) override {}  // buttons show pictures only
 };
+
+// The room a separator takes in the row or column of buttons, at 100 percent.
+constexpr int kSeparator = 8;
 
 // The tool-bar resource: version 1, image width and height, the count, then one command per
 // button (0 for a separator).
@@ -53,7 +61,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     return TRUE;
 }
 
-BOOL CToolBar::LoadToolBar(UINT nIDResource)
+BOOL CToolBar::LoadToolBar(UINT nIDResource, std::initializer_list<ImageScale> scales)
 {
     HINSTANCE hInst = AfxGetResourceHandle();
     HRSRC hResource = ::FindResourceA(hInst, MAKEINTRESOURCEA(nIDResource), MAKEINTRESOURCEA(RT_TOOLBAR));
@@ -61,14 +69,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     const auto* pData = hGlobal ? static_cast<const ToolBarData*>(::LockResource(hGlobal)) : nullptr;
     if (!pData || pData->wVersion != 1 || ::SizeofResource(hInst, hResource) < sizeof(ToolBarData) + pData->wItemCount * sizeof(WORD))
         return FALSE;
-    // The bitmap's greys, black and white become the system's button colours.
-    HBITMAP hBitmap = ::CreateMappedBitmap(hInst, static_cast<INT_PTR>(nIDResource), 0, nullptr, 0);
-    if (!hBitmap)
-        return FALSE;
-    m_bitmap.DeleteObject();
-    m_bitmap.Attach(hBitmap);
-    m_sizeImage = CSize(pData->wWidth, pData->wHeight);
-
     std::vector<TBBUTTON> buttons;
     int nImage = 0;
     for (WORD i = 0; i < pData->wItemCount; ++i) {
@@ -76,6 +76,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         button.idCommand = pData->Items()[i];
         if (button.idCommand == 0) {
             button.fsStyle = TBSTYLE_SEP;
+            button.iBitmap = AfxScaleForDpi(kSeparator, m_nDpi);  // a separator's width
         } else {
             button.iBitmap = nImage++;
             button.fsState = TBSTATE_ENABLED;
@@ -83,12 +84,72 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         }
         buttons.push_back(button);
     }
-    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
-    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeImage.cx + 7, m_sizeImage.cy + 7));
-    TBADDBITMAP bitmap = { nullptr, reinterpret_cast<UINT_PTR>(hBitmap) };
-    if (SendMessage(TB_ADDBITMAP, static_cast<WPARAM>(nImage), reinterpret_cast<LPARAM>(&bitmap)) == -1)
+    m_nIDResource = nIDResource;
+    m_nImages = nImage;
+    m_scales.assign(1, ImageScale{ 100, nIDResource });
+    m_scales.insert(m_scales.end(), scales.begin(), scales.end());
+    if (!LoadImages())
         return FALSE;
     return static_cast<BOOL>(SendMessage(TB_ADDBUTTONS, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())));
+}
+
+BOOL CToolBar::LoadImages()
+{
+    // The largest images drawn for the bar's scale or a smaller one.
+    const int nPercent = ::MulDiv(100, static_cast<int>(m_nDpi), static_cast<int>(kBaseDpi));
+    const ImageScale* pScale = &m_scales.front();
+    for (const ImageScale& scale : m_scales) {
+        if (scale.nPercent <= nPercent && scale.nPercent > pScale->nPercent)
+            pScale = &scale;
+    }
+    // The bitmap's black, greys and white become the system's button colours as they are now,
+    // and its face a colour no picture has, which the list leaves transparent.
+    constexpr COLORREF kTransparent = RGB(1, 254, 3);
+    COLORMAP colours[] = {
+        { RGB(0, 0, 0), ::GetSysColor(COLOR_BTNTEXT) },
+        { RGB(128, 128, 128), ::GetSysColor(COLOR_BTNSHADOW) },
+        { RGB(192, 192, 192), kTransparent },
+        { RGB(255, 255, 255), ::GetSysColor(COLOR_BTNHIGHLIGHT) },
+    };
+    CBitmap bitmap;
+    if (m_nImages <= 0 || !bitmap.Attach(::CreateMappedBitmap(AfxGetResourceHandle(), static_cast<INT_PTR>(pScale->nIDBitmap), 0,
+                                                              colours, static_cast<int>(std::size(colours)))))
+        return FALSE;
+    BITMAP info = {};
+    ::GetObjectA(bitmap.m_hObject, sizeof(info), &info);
+    const CSize sizeImage(info.bmWidth / m_nImages, info.bmHeight);
+    CImageList images;
+    if (sizeImage.cx <= 0 || !images.Create(sizeImage.cx, sizeImage.cy, ILC_COLOR24 | ILC_MASK, m_nImages, 0) ||
+        images.Add(static_cast<HBITMAP>(bitmap.m_hObject), kTransparent) < 0)
+        return FALSE;
+    // The bar shows the new list before the old one goes.
+    SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.m_hImageList));
+    std::swap(m_images.m_hImageList, images.m_hImageList);
+    m_sizeImage = sizeImage;
+    const int nMargin = AfxScaleForDpi(7, m_nDpi);
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeImage.cx + nMargin, m_sizeImage.cy + nMargin));
+    for (int i = 0; i < GetCount(); ++i) {
+        if (GetItemID(i) != 0)
+            continue;
+        TBBUTTONINFOA separator = {};
+        separator.cbSize = sizeof(separator);
+        separator.dwMask = TBIF_BYINDEX | TBIF_IMAGE;
+        separator.iImage = AfxScaleForDpi(kSeparator, m_nDpi);
+        SendMessage(TB_SETBUTTONINFOA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&separator));
+    }
+    return TRUE;
+}
+
+void CToolBar::OnDpiScaled(UINT)
+{
+    LoadImages();
+}
+
+void CToolBar::OnSysColorChange()
+{
+    // The images are mapped to the button colours there are now.
+    LoadImages();
+    Default();
 }
 
 UINT CToolBar::GetItemID(int nIndex) const
@@ -98,21 +159,18 @@ UINT CToolBar::GetItemID(int nIndex) const
     return static_cast<UINT>(button.idCommand);
 }
 
-namespace {
-// The room a separator takes in the row or column of buttons.
-constexpr int kSeparator = 8;
-}  // namespace
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
     // One row (or column) of buttons with the flat bar's margins round it, and the gripper
     // before them when the bar is docked.
     const DWORD dwSize = static_cast<DWORD>(SendMessage(TB_GETBUTTONSIZE));
-    const int nEdges = 2 * ::GetSystemMetrics(SM_CYEDGE);
+    const int nEdges = 2 * AfxGetSystemMetricsForDpi(SM_CYEDGE, m_nDpi);
     const int cxButton = LOWORD(dwSize), cyButton = HIWORD(dwSize);
-    int nLength = nEdges + ((m_dwStyle & CBRS_GRIPPER) && !IsFloating() ? kGripper : 0);
+    const int nSeparator = AfxScaleForDpi(kSeparator, m_nDpi);
+    int nLength = nEdges + ((m_dwStyle & CBRS_GRIPPER) && !IsFloating() ? GripperSize() : 0);
     for (int i = 0; i < GetCount(); ++i)
-        nLength += GetItemID(i) == 0 ? kSeparator : (bHorz ? cxButton : cyButton);
+        nLength += GetItemID(i) == 0 ? nSeparator : (bHorz ? cxButton : cyButton);
     return bHorz ? CSize(nLength, cyButton + nEdges) : CSize(cxButton + nEdges, nLength);
 }
 

@@ -5,7 +5,13 @@
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
+#include <objbase.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -26,6 +32,7 @@ CWinApp* g_pApp;
 const AFX_APPLINK kAppLink = {
     [] { return g_pApp ? g_pApp->m_pMainWnd : nullptr; },
     []() -> CCmdTarget* { return g_pApp; },
+    []() -> LPCTSTR { return g_pApp ? static_cast<LPCTSTR>(g_pApp->GetAppName()) : ""; },
 };
 }  // namespace
 
@@ -36,16 +43,34 @@ CWinApp* AfxGetApp()
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType)
 {
-    HWND hOwner = AfxGetDialogOwner();
-    const CString strTitle = g_pApp ? g_pApp->GetAppName() : CString();
-    return ::MessageBoxA(hOwner, lpszText, strTitle.IsEmpty() ? nullptr : static_cast<LPCTSTR>(strTitle), nType);
+    return ::MessageBoxA(AfxGetDialogOwner(), lpszText, AfxGetAppTitle(), nType);
 }
+
+namespace {
+// The user interface thread's COM apartment, for the program's life: accessibility clients in
+// other processes reach the windows' accessible objects through it.
+class CApartment {
+public:
+    CApartment() : m_bJoined(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    CApartment(const CApartment&) = delete;
+    CApartment& operator=(const CApartment&) = delete;
+    ~CApartment()
+    {
+        if (m_bJoined)
+            ::CoUninitialize();
+    }
+
+private:
+    bool m_bJoined;
+};
+}  // namespace
 
 int AfxWinMain(HINSTANCE hInstance, int nCmdShow)
 {
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
         return -1;
+    const CApartment apartment;
     pApp->m_hInstance = hInstance;
     pApp->m_nCmdShow = nCmdShow;
     pApp->m_argc = __argc;
@@ -53,7 +78,9 @@ int AfxWinMain(HINSTANCE hInstance, int nCmdShow)
     if (!AfxCallGuarded(FALSE, [pApp] { return pApp->InitInstance(); })) {
         if (pApp->m_pMainWnd && pApp->m_pMainWnd->IsWindow())
             pApp->m_pMainWnd->DestroyWindow();
-        return pApp->ExitInstance();
+        // A start that failed is a failure to whatever started the program.
+        const int nExitCode = pApp->ExitInstance();
+        return nExitCode ? nExitCode : 1;
     }
     return pApp->Run();
 }
@@ -95,17 +122,8 @@ int CWinApp::ExitInstance()
 
 const CString& CWinApp::GetAppName() const
 {
-    // The application title resource, else the program's file name without its extension.
-    if (m_strAppName.IsEmpty()) {
-        m_strAppName = AfxLoadString(AFX_IDS_APP_TITLE);
-        if (m_strAppName.IsEmpty()) {
-            char szPath[MAX_PATH] = {};
-            ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-            CString strName = AfxGetFileName(szPath);
-            const int nDot = strName.Find('.');
-            m_strAppName = nDot > 0 ? strName.Left(nDot) : strName;
-        }
-    }
+    if (m_strAppName.IsEmpty())
+        m_strAppName = AfxGetModuleTitle();
     return m_strAppName;
 }
 
@@ -114,22 +132,38 @@ CString CWinApp::RegistryPath(LPCTSTR lpszSection) const
     return "Software\\" + m_strRegistryKey + "\\" + GetAppName() + "\\" + lpszSection;
 }
 
-CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
+bool CWinApp::QueryProfileValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& dwType, std::string& data) const
 {
-    const CString strDefault = lpszDefault;
     if (m_strRegistryKey.IsEmpty())
-        return strDefault;
+        return false;
     HKEY hKey = nullptr;
     if (::RegOpenKeyExA(HKEY_CURRENT_USER, RegistryPath(lpszSection), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return strDefault;
-    char szValue[MAX_PATH * 2] = {};
-    DWORD dwType = 0;
-    DWORD cbValue = sizeof(szValue) - 1;
-    const LONG lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(szValue), &cbValue);
+        return false;
+    // A value of any length: its size first, then again while it grows in between.
+    LONG lResult = ERROR_MORE_DATA;
+    DWORD cbData = 0;
+    for (int nTry = 0; nTry < 4 && lResult == ERROR_MORE_DATA; ++nTry) {
+        lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, nullptr, &cbData);
+        if (lResult != ERROR_SUCCESS)
+            break;
+        data.assign(cbData, '\0');
+        lResult = ::RegQueryValueExA(hKey, lpszEntry, nullptr, &dwType, reinterpret_cast<BYTE*>(&data[0]), &cbData);
+    }
     ::RegCloseKey(hKey);
-    if (lResult != ERROR_SUCCESS || dwType != REG_SZ)
-        return strDefault;
-    return CString(szValue);
+    if (lResult != ERROR_SUCCESS)
+        return false;
+    data.resize(cbData);
+    return true;
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
+{
+    DWORD dwType = 0;
+    std::string data;
+    if (!QueryProfileValue(lpszSection, lpszEntry, dwType, data) || dwType != REG_SZ)
+        return lpszDefault;
+    // Up to its terminator, which a value written by hand may lack.
+    return CString(data.substr(0, data.find('\0')));
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) const
@@ -153,8 +187,27 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
-    const CString strValue = GetProfileString(lpszSection, lpszEntry, nullptr);
-    return strValue.IsEmpty() ? static_cast<UINT>(nDefault) : static_cast<UINT>(std::strtol(strValue, nullptr, 10));
+    DWORD dwType = 0;
+    std::string data;
+    if (!QueryProfileValue(lpszSection, lpszEntry, dwType, data))
+        return static_cast<UINT>(nDefault);
+    if (dwType == REG_DWORD && data.size() == sizeof(DWORD)) {
+        DWORD dwValue = 0;
+        std::memcpy(&dwValue, data.data(), sizeof(dwValue));
+        return dwValue;
+    }
+    if (dwType != REG_SZ)
+        return static_cast<UINT>(nDefault);
+    // A whole decimal number in the range of an int, as WriteProfileInt writes it.
+    const std::string strValue = data.substr(0, data.find('\0'));
+    const char* pszValue = strValue.c_str();
+    char* pszEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszValue, &pszEnd, 10);
+    if (strValue.empty() || std::isspace(static_cast<unsigned char>(strValue[0])) || *pszEnd != '\0' ||
+        errno == ERANGE || nValue < INT_MIN || nValue > INT_MAX)
+        return static_cast<UINT>(nDefault);
+    return static_cast<UINT>(static_cast<int>(nValue));
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) const
@@ -192,9 +245,13 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 
 void CCommandLineInfo::ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL)
 {
-    if (!bFlag && m_strFileName.IsEmpty()) {
+    if (bFlag)
+        return;
+    if (m_strFileName.IsEmpty()) {
         m_strFileName = lpszParam;
         m_nShellCommand = FileOpen;
+    } else {
+        m_otherFileNames.push_back(lpszParam);
     }
 }
 
@@ -202,7 +259,12 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     for (int i = 1; i < m_argc; ++i) {
         LPCTSTR lpszParam = m_argv[i];
-        const BOOL bFlag = lpszParam[0] == '/' || lpszParam[0] == '-';
+        if (!*lpszParam)
+            continue;  // an empty argument names nothing
+        // "/data/dump.bin" or "-old.bin" may well be a file's name.
+        const DWORD dwAttributes = ::GetFileAttributesA(lpszParam);
+        const bool bFile = dwAttributes != INVALID_FILE_ATTRIBUTES && !(dwAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        const BOOL bFlag = !bFile && (lpszParam[0] == '/' || lpszParam[0] == '-');
         rCmdInfo.ParseParam(bFlag ? lpszParam + 1 : lpszParam, bFlag, i + 1 == m_argc);
     }
 }
@@ -250,8 +312,14 @@ BOOL CWinApp::OnOpenRecentFile(UINT nID)
     if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetSize())
         return FALSE;
     const CString strPath = (*m_pRecentFileList)[nIndex];
-    // An entry that cannot be opened any more leaves the list.
-    if (!OpenDocumentFile(strPath) && nIndex < m_pRecentFileList->GetSize() && (*m_pRecentFileList)[nIndex] == strPath)
+    if (OpenDocumentFile(strPath) || nIndex >= m_pRecentFileList->GetSize() || (*m_pRecentFileList)[nIndex] != strPath)
+        return TRUE;
+    // An entry whose name finds no file any more leaves the list; one that failed for a
+    // passing reason (a file in use, a drive not there now) stays for another time.
+    const DWORD dwAttributes = ::GetFileAttributesA(strPath);
+    const DWORD dwError = ::GetLastError();
+    if (dwAttributes == INVALID_FILE_ATTRIBUTES ? dwError == ERROR_FILE_NOT_FOUND || dwError == ERROR_PATH_NOT_FOUND
+                                                : (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         m_pRecentFileList->Remove(nIndex);
     return TRUE;
 }

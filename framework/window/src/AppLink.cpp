@@ -1,5 +1,6 @@
 #include "fw/AppLink.h"
 
+#include "fw/Module.h"
 #include "fw/Wnd.h"
 
 namespace {
@@ -25,4 +26,9 @@ HWND AfxGetDialogOwner()
 {
     CWnd* pMain = AfxGetMainWnd();
     return pMain && pMain->IsWindow() ? pMain->m_hWnd : ::GetActiveWindow();
+}
+
+CString AfxGetAppTitle()
+{
+    return g_pLink ? CString(g_pLink->pfnGetAppName()) : AfxGetModuleTitle();
 }

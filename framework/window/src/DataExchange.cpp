@@ -1,5 +1,6 @@
 #include "fw/DataExchange.h"
 
+#include "fw/AppLink.h"
 #include "fw/Exceptions.h"
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
@@ -24,10 +25,12 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
     if (pDX->m_bSaveAndValidate) {
-        if (value.GetLength() > nChars) {
+        // Characters as the edit control counts them (UTF-16 units), not the bytes of the text.
+        const int nLength = ::MultiByteToWideChar(CP_ACP, 0, value, value.GetLength(), nullptr, 0);
+        if (nLength > nChars) {
             CString strMessage;
             strMessage.Format("Enter no more than %d characters.", nChars);
-            ::MessageBoxA(pDX->m_pDlgWnd->m_hWnd, strMessage, nullptr, MB_OK | MB_ICONEXCLAMATION);
+            ::MessageBoxA(pDX->m_pDlgWnd->m_hWnd, strMessage, AfxGetAppTitle(), MB_OK | MB_ICONEXCLAMATION);
             pDX->Fail();
         }
     } else if (pDX->m_hWndLastControl && pDX->m_bEditLastControl) {

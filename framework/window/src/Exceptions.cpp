@@ -1,5 +1,7 @@
 #include "fw/Exceptions.h"
 
+#include "fw/AppLink.h"
+
 #include <exception>
 
 namespace {
@@ -7,7 +9,7 @@ thread_local bool t_bReporting;
 
 void ShowError(LPCTSTR lpszText)
 {
-    ::MessageBoxA(::GetActiveWindow(), lpszText, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(::GetActiveWindow(), lpszText, AfxGetAppTitle(), MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
 

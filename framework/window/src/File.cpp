@@ -5,7 +5,9 @@ CString CauseText(int cause)
 {
     switch (cause) {
     case CFileException::fileNotFound: return "the file was not found";
-    case CFileException::badPath: return "the path is not valid";
+    case CFileException::badPath: return "the folder it names does not exist";
+    case CFileException::badName: return "the name is not one a file can have";
+    case CFileException::nameTooLong: return "the name is longer than the system allows";
     case CFileException::tooManyOpenFiles: return "too many files are open";
     case CFileException::accessDenied: return "access to the file was denied";
     case CFileException::invalidFile: return "the file handle is not valid";
@@ -16,16 +18,41 @@ CString CauseText(int cause)
     case CFileException::lockViolation: return "part of the file is locked";
     case CFileException::diskFull: return "the disk is full";
     case CFileException::endOfFile: return "the file ended before all of it was read";
-    default: return "an unexpected error occurred";
+    default: return CString();
     }
+}
+
+// The system's own words for an error, without their line break and full stop; empty when it
+// has none.
+CString SystemText(LONG lOsError)
+{
+    char szText[512] = {};
+    DWORD nLength = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                     static_cast<DWORD>(lOsError), 0, szText, sizeof(szText), nullptr);
+    while (nLength > 0 && (szText[nLength - 1] == '\r' || szText[nLength - 1] == '\n' || szText[nLength - 1] == '.' ||
+                           szText[nLength - 1] == ' '))
+        --nLength;
+    return CString(szText, static_cast<int>(nLength));
 }
 }  // namespace
 
 CString CFileException::GetErrorMessage() const
 {
+    const CString strName = m_strFileName.IsEmpty() ? CString("A file") : m_strFileName;
     CString strMessage;
-    strMessage.Format("%s: %s.", m_strFileName.IsEmpty() ? "A file" : static_cast<LPCTSTR>(m_strFileName),
-                      static_cast<LPCTSTR>(CauseText(m_cause)));
+    if (m_cause == isFolder) {
+        strMessage.Format("%s is a folder, not a file.", static_cast<LPCTSTR>(strName));
+        return strMessage;
+    }
+    CString strCause = CauseText(m_cause);
+    if (strCause.IsEmpty() && m_lOsError > 0) {
+        const CString strSystem = SystemText(m_lOsError);
+        strCause.Format(strSystem.IsEmpty() ? "the system reported error %ld" : "the system reported error %ld, \"%s\"",
+                        static_cast<long>(m_lOsError), static_cast<LPCTSTR>(strSystem));
+    }
+    if (strCause.IsEmpty())
+        strCause = "an unexpected error occurred";
+    strMessage.Format("%s: %s.", static_cast<LPCTSTR>(strName), static_cast<LPCTSTR>(strCause));
     return strMessage;
 }
 
@@ -34,7 +61,9 @@ int CFileException::OsErrorToException(LONG lOsError)
     switch (lOsError) {
     case NO_ERROR: return none;
     case ERROR_FILE_NOT_FOUND: return fileNotFound;
-    case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_NAME: case ERROR_BAD_PATHNAME: case ERROR_INVALID_DRIVE: return badPath;
+    case ERROR_PATH_NOT_FOUND: case ERROR_INVALID_DRIVE: return badPath;
+    case ERROR_INVALID_NAME: case ERROR_BAD_PATHNAME: case ERROR_DIRECTORY: return badName;
+    case ERROR_FILENAME_EXCED_RANGE: return nameTooLong;
     case ERROR_TOO_MANY_OPEN_FILES: return tooManyOpenFiles;
     case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: return accessDenied;
     case ERROR_INVALID_HANDLE: return invalidFile;
@@ -47,9 +76,26 @@ int CFileException::OsErrorToException(LONG lOsError)
     }
 }
 
+int CFileException::CauseOf(LONG lOsError, LPCTSTR lpszFileName)
+{
+    const int cause = OsErrorToException(lOsError);
+    if (cause == accessDenied && lpszFileName) {
+        const DWORD dwAttributes = ::GetFileAttributesA(lpszFileName);
+        if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            return isFolder;
+    }
+    return cause;
+}
+
 void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
 {
     throw new CFileException(cause, lOsError, lpszFileName);
+}
+
+void AfxThrowLastFileError(LPCTSTR lpszFileName)
+{
+    const LONG lError = static_cast<LONG>(::GetLastError());
+    AfxThrowFileException(CFileException::CauseOf(lError, lpszFileName), lError, lpszFileName);
 }
 
 CString AfxGetFileName(LPCTSTR lpszPathName)
@@ -62,6 +108,46 @@ CString AfxGetFileName(LPCTSTR lpszPathName)
             nStart = i + 1;
     }
     return strPath.Mid(nStart);
+}
+
+CString AfxGetFullPathName(LPCTSTR lpszFileName)
+{
+    // The first call tells the room the path takes, its terminator included.
+    const DWORD nRoom = ::GetFullPathNameA(lpszFileName, 0, nullptr, nullptr);
+    if (nRoom == 0)
+        return lpszFileName;
+    std::string strFull(nRoom, '\0');
+    const DWORD nLength = ::GetFullPathNameA(lpszFileName, nRoom, &strFull[0], nullptr);
+    if (nLength == 0 || nLength >= nRoom)
+        return lpszFileName;
+    strFull.resize(nLength);
+    return CString(strFull);
+}
+
+CString AfxCreateFileBeside(LPCTSTR lpszTarget)
+{
+    // Not the system's temporary names: they are bounded to short folders. The numbers start
+    // somewhere new each time and a name taken is passed over.
+    // A name the system's other calls would refuse (some take longer names than others) is
+    // refused before anything is written.
+    if (::GetFileAttributesA(lpszTarget) == INVALID_FILE_ATTRIBUTES && ::GetLastError() == ERROR_FILENAME_EXCED_RANGE)
+        AfxThrowLastFileError(lpszTarget);
+    const CString strTarget = lpszTarget;
+    const CString strFolder = strTarget.Left(strTarget.GetLength() - AfxGetFileName(lpszTarget).GetLength());
+    const DWORD nStart = ::GetTickCount() ^ (::GetCurrentProcessId() << 4);
+    for (DWORD i = 0; i < 0x10000; ++i) {
+        CString strName;
+        strName.Format("%ssav%04lX.tmp", static_cast<LPCTSTR>(strFolder), static_cast<unsigned long>((nStart + i) & 0xFFFF));
+        HANDLE hFile = ::CreateFileA(strName, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (hFile != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(hFile);
+            return strName;
+        }
+        const DWORD dwError = ::GetLastError();
+        if (dwError != ERROR_FILE_EXISTS && dwError != ERROR_ALREADY_EXISTS)
+            AfxThrowLastFileError(lpszTarget);
+    }
+    AfxThrowFileException(CFileException::directoryFull, ERROR_FILE_EXISTS, lpszTarget);
 }
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
@@ -104,7 +190,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
     if (hFile == INVALID_HANDLE_VALUE) {
         const LONG lError = static_cast<LONG>(::GetLastError());
         if (pError) {
-            pError->m_cause = CFileException::OsErrorToException(lError);
+            pError->m_cause = CFileException::CauseOf(lError, lpszFileName);
             pError->m_lOsError = lError;
             pError->m_strFileName = lpszFileName;
         }
@@ -118,8 +204,7 @@ void CFile::Close()
 {
     if (m_hFile != INVALID_HANDLE_VALUE && !::CloseHandle(m_hFile)) {
         m_hFile = INVALID_HANDLE_VALUE;
-        const LONG lError = static_cast<LONG>(::GetLastError());
-        AfxThrowFileException(CFileException::OsErrorToException(lError), lError, m_strFileName);
+        AfxThrowLastFileError(m_strFileName);
     }
     m_hFile = INVALID_HANDLE_VALUE;
 }
@@ -131,10 +216,8 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
     auto* pBytes = static_cast<BYTE*>(lpBuf);
     while (nDone < nCount) {
         DWORD nRead = 0;
-        if (!::ReadFile(m_hFile, pBytes + nDone, nCount - nDone, &nRead, nullptr)) {
-            const LONG lError = static_cast<LONG>(::GetLastError());
-            AfxThrowFileException(CFileException::OsErrorToException(lError), lError, m_strFileName);
-        }
+        if (!::ReadFile(m_hFile, pBytes + nDone, nCount - nDone, &nRead, nullptr))
+            AfxThrowLastFileError(m_strFileName);
         if (nRead == 0)
             break;
         nDone += nRead;
@@ -160,19 +243,15 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 
 void CFile::Flush()
 {
-    if (m_hFile != INVALID_HANDLE_VALUE && !::FlushFileBuffers(m_hFile)) {
-        const LONG lError = static_cast<LONG>(::GetLastError());
-        AfxThrowFileException(CFileException::OsErrorToException(lError), lError, m_strFileName);
-    }
+    if (m_hFile != INVALID_HANDLE_VALUE && !::FlushFileBuffers(m_hFile))
+        AfxThrowLastFileError(m_strFileName);
 }
 
 ULONGLONG CFile::GetLength() const
 {
     LARGE_INTEGER size = {};
-    if (!::GetFileSizeEx(m_hFile, &size)) {
-        const LONG lError = static_cast<LONG>(::GetLastError());
-        AfxThrowFileException(CFileException::OsErrorToException(lError), lError, m_strFileName);
-    }
+    if (!::GetFileSizeEx(m_hFile, &size))
+        AfxThrowLastFileError(m_strFileName);
     return static_cast<ULONGLONG>(size.QuadPart);
 }
 

@@ -3,9 +3,15 @@
 #include "fw/AppLink.h"
 #include "fw/Module.h"
 
+namespace {
+// 32,767 UTF-16 units at most in a path, each up to three bytes in UTF-8.
+constexpr DWORD kNameRoom = 3 * 32768;
+}  // namespace
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
-    : m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_pParentWnd(pParentWnd), m_strDefExt(lpszDefExt)
+    : m_ofn(), m_bOpenFileDialog(bOpenFileDialog), m_pParentWnd(pParentWnd), m_strDefExt(lpszDefExt),
+      m_fileName(kNameRoom), m_fileTitle(kNameRoom)
 {
     if (lpszFilter) {
         m_filter = lpszFilter;
@@ -16,13 +22,13 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
         m_filter.push_back('\0');
     }
     if (lpszFileName)
-        lstrcpynA(m_szFileName, lpszFileName, MAX_PATH);
+        lstrcpynA(m_fileName.data(), lpszFileName, static_cast<int>(kNameRoom));
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.Flags = dwFlags | OFN_EXPLORER | OFN_ENABLESIZING;
-    m_ofn.lpstrFile = m_szFileName;
-    m_ofn.nMaxFile = MAX_PATH;
-    m_ofn.lpstrFileTitle = m_szFileTitle;
-    m_ofn.nMaxFileTitle = MAX_PATH;
+    m_ofn.lpstrFile = m_fileName.data();
+    m_ofn.nMaxFile = kNameRoom;
+    m_ofn.lpstrFileTitle = m_fileTitle.data();
+    m_ofn.nMaxFileTitle = kNameRoom;
     m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
     m_ofn.nFilterIndex = 1;
     // The default extension is given without its dot, and ".*" means none.

@@ -183,6 +183,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return TRUE;
         break;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_DPICHANGED:
+        // The system tells top-level windows only; their children draw in the same colours
+        // and at the same DPI, and hear it first, so that the window lays out what they measure.
+        if (!(GetStyle() & WS_CHILD))
+            SendMessageToDescendants(message, wParam, lParam, TRUE);
+        break;
     default:
         break;
     }
@@ -203,6 +210,22 @@ LRESULT CWnd::Default()
     if (!pCurrent || pCurrent->hWnd != m_hWnd)
         return 0;
     return DefWindowProc(pCurrent->message, pCurrent->wParam, pCurrent->lParam);
+}
+
+namespace {
+void SendToDescendants(HWND hParent, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+{
+    for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        ::SendMessageA(hChild, message, wParam, lParam);
+        if (bDeep)
+            SendToDescendants(hChild, message, wParam, lParam, TRUE);
+    }
+}
+}  // namespace
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) const
+{
+    SendToDescendants(m_hWnd, message, wParam, lParam, bDeep);
 }
 
 CWnd* CWnd::GetOwner() const

@@ -4,12 +4,15 @@
 // them out, shows their prompts and tool tips, and updates their buttons and panes from the
 // command handlers when the message loop is idle.
 #include "fw/CmdUI.h"
+#include "fw/Controls.h"
 #include "fw/Docking.h"
+#include "fw/Dpi.h"
 #include "fw/Gdi.h"
 #include "fw/Wnd.h"
 
 #include <commctrl.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -75,12 +78,18 @@ public:
     virtual void OnOrientationChanged(BOOL /*bHorz*/) {}
     // Takes the bar style dwStyle: the gripper and the buttons follow the new side.
     void ChangeBarStyle(DWORD dwStyle);
+    // The DPI the bar is laid out at: its window's, and after WM_DPICHANGED the one it gives.
+    UINT GetBarDpi() const { return m_nDpi; }
 
 protected:
     // A docked bar with CBRS_GRIPPER has a gripper before its contents, in its non-client
-    // area: dragging it moves the bar, a double-click floats it.
+    // area: dragging it moves the bar, a double-click floats it. 8 pixels at 100 percent.
     static constexpr int kGripper = 8;
+    int GripperSize() const { return AfxScaleForDpi(kGripper, m_nDpi); }
     BOOL HasGripper() const { return (m_dwStyle & CBRS_GRIPPER) && !IsFloating(); }
+    // The bar measures its contents again at GetBarDpi(), which was nOldDpi; the frame lays it
+    // out afterwards.
+    virtual void OnDpiScaled(UINT /*nOldDpi*/) {}
     afx_msg LRESULT OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -99,6 +108,7 @@ protected:
 
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
+    UINT m_nDpi = kBaseDpi;
 
 private:
     friend class CFrameWnd;
@@ -116,6 +126,7 @@ private:
     void DragTo(CPoint ptClient, bool bRelease);
     // Draws the outline at rc (empty: none) in place of the one shown.
     void ShowDragOutline(const CRect& rc);
+    void ScaleToDpi(UINT nDpi);
 
     CFrameWnd* m_pFrame = nullptr;
     CMiniDockFrameWnd* m_pDockFrame = nullptr;  // while floating
@@ -126,10 +137,21 @@ private:
 class CToolBar : public CControlBar {
     DECLARE_DYNAMIC(CToolBar)
 public:
+    // A bitmap of the same images drawn for a larger scale: nPercent of their size at 100
+    // percent, the images side by side as in the tool bar's own bitmap.
+    struct ImageScale {
+        int nPercent;
+        UINT nIDBitmap;
+    };
+
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders = CRect(0, 0, 0, 0),
                   UINT nID = 0xE800);
-    // Buttons from the tool-bar resource nIDResource and images from the bitmap of that id.
-    BOOL LoadToolBar(UINT nIDResource);
+    // Buttons from the tool-bar resource nIDResource and images from the bitmap of that id,
+    // which are the images at 100 percent. At a DPI the bar shows the largest images drawn for
+    // that scale or a smaller one, and its buttons are sized to them.
+    BOOL LoadToolBar(UINT nIDResource, std::initializer_list<ImageScale> scales = {});
+    // The size of one image now shown.
+    CSize GetImageSize() const { return m_sizeImage; }
 
     int GetCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
     UINT GetItemID(int nIndex) const;
@@ -141,8 +163,19 @@ public:
     // Standing on a side, the buttons go one under the other.
     void OnOrientationChanged(BOOL bHorz) override;
 
+protected:
+    void OnDpiScaled(UINT nOldDpi) override;
+    afx_msg void OnSysColorChange();
+    DECLARE_MESSAGE_MAP()
+
 private:
-    CBitmap m_bitmap;
+    // Makes the images at the bar's DPI in the system's button colours, and sizes the buttons.
+    BOOL LoadImages();
+
+    UINT m_nIDResource = 0;
+    std::vector<ImageScale> m_scales;  // with the resource's own bitmap at 100 percent
+    int m_nImages = 0;
+    CImageList m_images;
     CSize m_sizeImage = CSize(16, 15);
 };
 
@@ -163,6 +196,7 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
 
 protected:
+    void OnDpiScaled(UINT nOldDpi) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 
@@ -172,6 +206,13 @@ private:
         CString strIndicator;  // the text the pane shows when enabled
         int cxWidth;
     };
+    // Each indicator pane's width for its text in the bar's font.
+    void MeasurePanes();
     void UpdateParts();
     std::vector<Pane> m_panes;
+    // The font the bar was made with, at the DPI it was made for, and the one made from it
+    // for another DPI.
+    LOGFONTA m_lfGiven = {};
+    UINT m_nFontDpi = 0;
+    CFont m_font;
 };

@@ -32,6 +32,7 @@ protected:
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnClose();
+    afx_msg LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

@@ -13,12 +13,14 @@
 class CCommandLineInfo {
 public:
     enum ShellCommand { FileNew, FileOpen, FileNothing };
-    // One argument: the first that is not a flag (/ or -) names the file to open.
+    // One argument: the first that is not a flag names the file to open, the later ones the
+    // files a program that shows one at a time reports as not opened.
     virtual void ParseParam(LPCTSTR lpszParam, BOOL bFlag, BOOL bLast);
     virtual ~CCommandLineInfo() = default;
 
     ShellCommand m_nShellCommand = FileNew;
     CString m_strFileName;
+    std::vector<CString> m_otherFileNames;
 };
 
 class CWinApp : public CCmdTarget {
@@ -36,6 +38,8 @@ public:
     // Settings live under HKEY_CURRENT_USER\Software\<key>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }
     const CString& GetAppName() const;
+    // An entry's number: a DWORD value, or a string of a whole decimal int (as WriteProfileInt
+    // writes it); nDefault when it is missing or anything else.
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const;
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) const;
     CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr) const;
@@ -49,6 +53,7 @@ public:
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
+    // An argument starting with / or - is a flag, unless it names an existing file.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
@@ -83,6 +88,8 @@ protected:
 
 private:
     CString RegistryPath(LPCTSTR lpszSection) const;
+    // The entry's type and data, whatever their length; false when it cannot be read.
+    bool QueryProfileValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& dwType, std::string& data) const;
     mutable CString m_strAppName;
     CString m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

@@ -74,3 +74,22 @@ public:
     int SetMaxTipWidth(int nWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, nWidth)); }
     int GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 };
+
+// A comctl32 image list, destroyed with its wrapper.
+class CImageList {
+public:
+    CImageList() = default;
+    CImageList(const CImageList&) = delete;
+    CImageList& operator=(const CImageList&) = delete;
+    ~CImageList() { DeleteImageList(); }
+
+    HIMAGELIST m_hImageList = nullptr;
+
+    // An empty list of images of cx by cy pixels (ILC_... flags); the old list goes once the new one exists.
+    BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
+    // The images of hBitmap, side by side, with crMask as the transparent colour; -1 on failure.
+    int Add(HBITMAP hBitmap, COLORREF crMask) { return ::ImageList_AddMasked(m_hImageList, hBitmap, crMask); }
+    int GetImageCount() const { return ::ImageList_GetImageCount(m_hImageList); }
+    BOOL DeleteImageList();
+    operator HIMAGELIST() const { return m_hImageList; }
+};

@@ -7,7 +7,9 @@ class CFileException : public CException {
 public:
     enum Cause {
         none, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile,
-        removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation, lockViolation, diskFull, endOfFile
+        removeCurrentDir, directoryFull, badSeek, hardIO, sharingViolation, lockViolation, diskFull, endOfFile,
+        // The name is not one the system takes, is longer than it allows, or names a folder.
+        badName, nameTooLong, isFolder
     };
     CFileException(int cause = none, LONG lOsError = -1, LPCTSTR lpszFileName = nullptr)
         : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszFileName) {}
@@ -16,11 +18,18 @@ public:
     LONG m_lOsError;
     CString m_strFileName;
 
+    // The file's name and what went wrong in words of their own; a failure the layer has no
+    // words for is told in the system's.
     CString GetErrorMessage() const override;
     static int OsErrorToException(LONG lOsError);
+    // The cause of a failure lOsError on lpszFileName: access denied to a name that is a
+    // folder is a folder where a file was wanted.
+    static int CauseOf(LONG lOsError, LPCTSTR lpszFileName);
 };
 
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCTSTR lpszFileName = nullptr);
+// Throws the CFileException of the calling thread's last error on lpszFileName.
+[[noreturn]] void AfxThrowLastFileError(LPCTSTR lpszFileName);
 
 class CFile {
 public:
@@ -60,6 +69,13 @@ private:
 
 // The name part of a path (after the last \ / or :).
 CString AfxGetFileName(LPCTSTR lpszPathName);
+// The full path of a name, however long; the name as it is when the system cannot make one.
+CString AfxGetFullPathName(LPCTSTR lpszFileName);
+// Makes a new empty file of a name of its own in the folder of lpszTarget (savXXXX.tmp), for
+// a save that writes it whole and then renames it to the target, and returns its path. Throws
+// the CFileException that names the target, also when the system does not take the target's
+// name.
+CString AfxCreateFileBeside(LPCTSTR lpszTarget);
 
 class CArchive {
 public:

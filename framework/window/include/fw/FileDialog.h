@@ -5,6 +5,8 @@
 
 #include <commdlg.h>
 
+#include <vector>
+
 class CFileDialog : public CCmdTarget {
 public:
     CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
@@ -13,8 +15,8 @@ public:
 
     // IDOK with a file chosen, IDCANCEL otherwise.
     virtual INT_PTR DoModal();
-    CString GetPathName() const { return m_szFileName; }
-    CString GetFileName() const { return m_szFileTitle; }
+    CString GetPathName() const { return m_fileName.data(); }
+    CString GetFileName() const { return m_fileTitle.data(); }
 
     OPENFILENAMEA m_ofn;
 
@@ -23,6 +25,7 @@ private:
     CWnd* m_pParentWnd;
     CString m_strDefExt;
     std::string m_filter;  // the filter with its separators made NULs
-    char m_szFileName[MAX_PATH] = {};
-    char m_szFileTitle[MAX_PATH] = {};
+    // Room for the longest path the system knows, in UTF-8.
+    std::vector<char> m_fileName;
+    std::vector<char> m_fileTitle;
 };

@@ -112,11 +112,14 @@ protected:                                            \
 #define ON_WM_INITMENUPOPUP()   AFX_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), static_cast<BOOL>(HIWORD(lParam))))
 #define ON_WM_MENUSELECT()      AFX_ENTRY(WM_MENUSELECT, 0, 0, 0, pThis->OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam)))
 #define ON_WM_CLOSE()           AFX_ENTRY(WM_CLOSE, 0, 0, 0, pThis->OnClose())
+#define ON_WM_DROPFILES()       AFX_ENTRY(WM_DROPFILES, 0, 0, 0, pThis->OnDropFiles(reinterpret_cast<HDROP>(wParam)))
 #define ON_WM_ACTIVATEAPP()     AFX_ENTRY(WM_ACTIVATEAPP, 0, 0, 0, pThis->OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam)))
 #define ON_WM_QUERYNEWPALETTE() AFX_ENTRY(WM_QUERYNEWPALETTE, 0, 0, 0, *pResult = pThis->OnQueryNewPalette())
 #define ON_WM_SYSCOMMAND()      AFX_ENTRY(WM_SYSCOMMAND, 0, 0, 0, pThis->OnSysCommand(static_cast<UINT>(wParam), lParam))
 #define ON_WM_QUERYDRAGICON()   AFX_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, *pResult = reinterpret_cast<LRESULT>(pThis->OnQueryDragIcon()))
 #define ON_WM_GETDLGCODE()      AFX_ENTRY(WM_GETDLGCODE, 0, 0, 0, *pResult = pThis->OnGetDlgCode())
+#define ON_WM_SYSCOLORCHANGE()  AFX_ENTRY(WM_SYSCOLORCHANGE, 0, 0, 0, pThis->OnSysColorChange())
+#define ON_WM_THEMECHANGED()    AFX_ENTRY(WM_THEMECHANGED, 0, 0, 0, *pResult = pThis->OnThemeChanged())
 #define ON_WM_PALETTECHANGED()  AFX_ENTRY(WM_PALETTECHANGED, 0, 0, 0, pThis->OnPaletteChanged(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))
 
 // Commands (menu items, accelerators, control notifications through WM_COMMAND).

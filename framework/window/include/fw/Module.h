@@ -15,3 +15,8 @@ BOOL AfxRegisterClass(WNDCLASSA* pWndClass);
 LPCTSTR AfxRegisterWndClass(LPCTSTR lpszName, UINT nClassStyle, int nBackground, HICON hIcon = nullptr);
 // A string resource; empty when it does not exist.
 CString AfxLoadString(UINT nID);
+// The program's file, whatever the length of its path.
+CString AfxGetModuleFileName();
+// The program's name: its title resource (AFX_IDS_APP_TITLE), else its file's name without the
+// extension.
+CString AfxGetModuleTitle();

@@ -65,6 +65,9 @@ public:
     // The default handling of the message being handled now.
     LRESULT Default();
 
+    // Sends a message to every child window (bDeep: and to their children, all the way down).
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE) const;
+
     // Walks PreTranslateMessage from the message's window up through its parents to the
     // top-level window. A key goes to the window holding the mouse capture first.
     static BOOL WalkPreTranslateTree(MSG* pMsg);
