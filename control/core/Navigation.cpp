@@ -111,11 +111,14 @@ int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
 std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
                        std::int64_t nLines)
 {
+    // Lines and pages go down against the rows left, never summed: a wheel's many lines from a
+    // row near the largest would pass it.
+    const auto down = [&](std::int64_t nBy) { return nBy >= map.nMaxRow - nRow ? map.nMaxRow : nRow + nBy; };
     switch (nCode) {
     case kSbLineUp: nRow -= nLines; break;
-    case kSbLineDown: nRow += nLines; break;
+    case kSbLineDown: nRow = down(nLines); break;
     case kSbPageUp: nRow -= nPageRows; break;
-    case kSbPageDown: nRow += nPageRows; break;
+    case kSbPageDown: nRow = down(nPageRows); break;
     case kSbThumbTrack: nRow = ScrollRowOf(map, nTrackPos); break;
     case kSbTop: nRow = 0; break;
     case kSbBottom: nRow = map.nMaxRow; break;

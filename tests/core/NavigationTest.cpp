@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -224,6 +225,10 @@ TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)
     EXPECT_EQ(ScrollRow(kSbLineDown, nLast, 40, map, 0), nLast);
     EXPECT_EQ(ScrollRow(kSbBottom, 0, 40, map, 0), nLast);
     EXPECT_EQ(ScrollRow(kSbThumbTrack, 0, 40, map, map.nMax), nLast);
+    // The largest count's last rows: a wheel's many lines, or a page, stop at the last row.
+    const ScrollMap most = MapScrollRows(INT64_MAX - 1);
+    EXPECT_EQ(ScrollRow(kSbLineDown, INT64_MAX - 2, 40, most, 0, 365), INT64_MAX - 1);
+    EXPECT_EQ(ScrollRow(kSbPageDown, INT64_MAX - 2, 40, most, 0), INT64_MAX - 1);
 }
 
 TEST(MoveTarget, LastValuesOfAHugeSource)
