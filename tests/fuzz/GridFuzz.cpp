@@ -1,7 +1,8 @@
 // The grid's geometry and caret over any style, window, font, value count and offset (64-bit,
 // as a source's): the cell or bar item under any point is the one whose rectangle holds the
 // point, and the middle of any shown cell or item hits it, a value not shown lies off the rows;
-// every caret move stays in the values and the scroll that follows shows the caret's row from a
+// every caret move stays in the values, a Shift move takes the selection's end where the caret
+// would go and keeps its anchor, and the scroll that follows shows the row moved to from a
 // row's start; the scroll range reaches the last row and no further, and the scroll bar's codes
 // keep the top on a row of the values; the address digits hold the highest address, and any
 // value's address cell shows its address whole.
@@ -12,8 +13,9 @@
 // height, the character width (0: no font yet), the font height, the scroll bar's width, the
 // client's width and height before (words), where the top row is (qword), then steps: 0 a
 // point (two words), 1 the middle of a cell (qword index, byte kind) or of a bar item, and any
-// value's cell (qword), 2 a caret move (a byte for the action), 3 a scroll-bar code (a byte,
-// and a dword for the thumb's position) (a step byte counts modulo 4).
+// value's cell (qword), 2 a caret move (a byte for the action, with Shift where its top bit
+// is set), 3 a scroll-bar code (a byte, and a dword for the thumb's position) (a step byte
+// counts modulo 4).
 #include "FuzzInput.h"
 
 #include "core/Digits.h"
@@ -39,6 +41,7 @@ struct Grid {
     std::int64_t nCount = 0;
     std::int64_t nTop = 0;
     std::int64_t nCaret = 0;
+    std::int64_t nAnchor = 0, nEnd = 0;  // the selection's ends, the moving one last
     qcore::ScrollMap map;
     std::uint64_t nOffset = 0;
     bool bBlock = false;  // a block's addresses: 32-bit sums
@@ -133,20 +136,32 @@ struct Grid {
         else if ((nIndex - nTop) / g.nValuesPerRow >= nRows)
             Require(rc.top >= rcClient.bottom, "a value past the rows shown is not below the client");
     }
-    void Move(int nAction)
+    // A caret move, or with Shift the selection's moving end's: the end goes where a caret
+    // there would, the anchor stays, and the scroll that follows shows where the move went.
+    void Move(int nAction, bool bShift)
     {
-        const qcore::CaretMove move = qcore::MoveTarget(nAction, nCaret, g.nValuesPerRow, g.nValuesPerPage, nCount);
+        const qcore::CaretMove move = qcore::MoveTarget(nAction, bShift ? nEnd : nCaret, g.nValuesPerRow, g.nValuesPerPage, nCount);
         if (g.nValuesPerRow <= 0 || nCount == 0)
             return;
         Require(move.nTarget >= 0 && move.nTarget < nCount, "a caret move leaves the block");
-        if (move.bSelect)
-            nCaret = move.nTarget;
-        const qcore::ScrollTarget scroll =
-            qcore::EnsureVisibleTop(move.nTarget, g.nValuesPerRow, g.nValuesPerPage, nTop, nCount);
+        std::int64_t nShow = move.nTarget;
+        if (bShift) {
+            const qcore::SelectionMove sel = qcore::ExtendSelection(nAction, nAnchor, nEnd, g.nValuesPerRow, g.nValuesPerPage, nCount);
+            const std::int64_t nWant = move.bSelect ? move.nTarget : nEnd;
+            Require(sel.nEnd == nWant && sel.bMoved == (nWant != nEnd), "a Shift move's end goes elsewhere than the caret would");
+            Require(sel.nFirst == std::min(nAnchor, nWant) && sel.nLast == std::max(nAnchor, nWant),
+                    "a Shift move's selection is not from its anchor to its end");
+            nEnd = sel.nEnd;
+            nShow = sel.nShow;
+            Require(nShow >= 0 && nShow < nCount, "a Shift move shows a value outside the block");
+        } else if (move.bSelect) {
+            nCaret = nAnchor = nEnd = move.nTarget;
+        }
+        const qcore::ScrollTarget scroll = qcore::EnsureVisibleTop(nShow, g.nValuesPerRow, g.nValuesPerPage, nTop, nCount);
         nTop = scroll.nTopIndex;
         const std::int64_t nShown = std::max(g.nValuesPerPage, g.nValuesPerRow);
         Require(nTop >= 0 && nTop < nCount && nTop % g.nValuesPerRow == 0, "the top is no row start in the block");
-        Require(move.nTarget >= nTop && move.nTarget - nTop < nShown, "the scroll does not show the caret's row");
+        Require(nShow >= nTop && nShow - nTop < nShown, "the scroll does not show the caret's row");
     }
     // A scroll-bar code as the control takes it: the row it leads to, no further than the last
     // row (a window shorter than a row may scroll to it), and the thumb put where that row is.
@@ -226,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     if (grid.nCount > 0)
         grid.nTop = qcore::RoundTopIndex(static_cast<std::int64_t>(nTopPick % static_cast<std::uint64_t>(grid.nCount)),
                                          grid.nCount, std::max(grid.g.nValuesPerRow, 1));
-    grid.nCaret = grid.nTop;
+    grid.nCaret = grid.nAnchor = grid.nEnd = grid.nTop;
     const qcore::ScrollLayout scroll = qcore::LayoutScrollBar(grid.g, grid.nCount, grid.nTop, nScrollBarWidth);
     grid.map = scroll.map;
     const int vpr = grid.g.nValuesPerRow;
@@ -271,9 +286,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
                 grid.CheckOffRows(static_cast<std::int64_t>(nAnyPick % static_cast<std::uint64_t>(grid.nCount)), nCell);
             break;
         }
-        case 2:
-            grid.Move(QEA_FIRST + in.Byte() % (QEA_PAGE_DOWN - QEA_FIRST + 1));
+        case 2: {
+            const std::uint8_t nPick = in.Byte();
+            grid.Move(QEA_FIRST + nPick % (QEA_PAGE_DOWN - QEA_FIRST + 1), (nPick & 0x80) != 0);
             break;
+        }
         default: {
             static const int kCodes[] = { qcore::kSbLineUp, qcore::kSbLineDown, qcore::kSbPageUp, qcore::kSbPageDown,
                                           qcore::kSbThumbTrack, qcore::kSbTop, qcore::kSbBottom };
