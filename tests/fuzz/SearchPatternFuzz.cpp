@@ -2,7 +2,7 @@
 // equivalent input, and searching a pattern agrees with trying every position; over a source
 // whose reads fail from some byte on, forward a match wholly before the failure is found and
 // none after it, and a search that needs a byte past it stops there, backward one that needs
-// such a byte stops at once.
+// such a byte stops at once; reading ahead on a thread changes nothing of that.
 //
 // Input: a mode byte (the builder and its options), a search byte (the chunk size, the
 // direction, wrapping, whether reads fail), a start byte, with failing reads the byte they fail
@@ -128,9 +128,8 @@ PatternBuild BuildAndPrintBack(std::uint8_t nMode, const std::string& strText)
 }
 
 // A search of the bytes against trying every start: first at or after the start forward,
-// last before it backward, then the other part when wrapping.
-// A search of the bytes against trying every start: first at or after the start forward,
-// last before it backward, then the other part when wrapping. Reads fail from nFailAt on.
+// last before it backward, then the other part when wrapping. Reads fail from nFailAt on. A
+// forward search reading its next chunk ahead on a thread finds the same.
 void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& bytes, std::uint8_t nSearch, std::uint8_t nStart,
                  std::uint64_t nFailAt)
 {
@@ -193,6 +192,13 @@ void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& 
     if (want.nOutcome == SearchOutcome::ReadFailed)
         FUZZ_CHECK(options.bBackward ? result.nPosition >= want.nPosition && result.nPosition < bytes.size()
                                      : result.nPosition == want.nPosition);
+
+    if (!options.bBackward) {
+        options.bReadAhead = true;
+        const SearchResult ahead = SearchSource(source, pattern, nFrom, options, nullptr);
+        FUZZ_CHECK(ahead.nOutcome == result.nOutcome && ahead.nPosition == result.nPosition && ahead.nLength == result.nLength &&
+                   ahead.bWrapped == result.bWrapped);
+    }
 }
 
 }  // namespace
