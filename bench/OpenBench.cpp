@@ -83,6 +83,7 @@ void RunOpenBenchmarks(CBenchData& data)
         Report("open_16g_ms", medians.first * 1000.0, "ms");
         Report("open_16g_vs_1m_ratio", medians.first / medians.second, "ratio");
     }
+    ReportSourceAgainstBlock(data, strHuge);
     ::DeleteFileA(strHuge);
     ::DeleteFileA(strSmall);
 

@@ -9,6 +9,8 @@
 #include "Measure.h"
 #include "Peers.h"
 
+#include <algorithm>
+
 namespace bench {
 
 namespace {
@@ -20,6 +22,19 @@ constexpr size_t kPaintBytes = 64 << 10;
 Sample Repaint(HWND hWnd)
 {
     return { hWnd, [hWnd] { FullRepaint(hWnd); }, {} };
+}
+
+// A full repaint after every shown byte changed (untimed), so that no row is as the last paint
+// left it.
+Sample RepaintChanged(CBenchHost& host, const CBenchBlock& block)
+{
+    auto fnChange = [&host, &block] {
+        const size_t nShown = std::min(block.Size(), static_cast<size_t>(host.m_grid.ValuesPerPage()));
+        for (size_t n = 0; n < nShown; ++n)
+            block.Data()[n] ^= 0x55;
+    };
+    const HWND hWnd = host.Grid();
+    return { hWnd, [hWnd] { FullRepaint(hWnd); }, fnChange };
 }
 
 // A full repaint until the X server has the pixels: with Wine's hand-over of the whole window.
@@ -36,7 +51,8 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
 {
     CScreenPlaces places;
     CBenchHost host(places, 1920, 1200);
-    host.Show(data.Block(kPaintBytes));
+    const CBenchBlock& block = data.Block(kPaintBytes);
+    host.Show(block);
     CFloorWnd floor(places, host.m_grid);
     CBaselineWnd baseline(places, host.m_grid);
     CListViewPeer listView(places, host.m_grid);
@@ -45,8 +61,11 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
     ParkPointer();
     FullRepaint(host.Grid());
     const std::vector<Sample> samples = { Repaint(host.Grid()), Repaint(floor), Repaint(baseline),
-                                          Repaint(listView.Control()), Repaint(edit.Control()), RepaintShown(floor) };
+                                          Repaint(listView.Control()), Repaint(edit.Control()), RepaintShown(floor),
+                                          RepaintChanged(host, block) };
     std::vector<double> t(samples.size());
+    // The row buffers grow once to what a picture of every value changed needs: not counted.
+    t = MedianSecondsInTurns(1, samples);
     const long long nHeapBefore = AfxHeapBytesInUse();
     const int nGdiBefore = AfxGdiObjectCount();
     t = MedianSecondsInTurns(kRounds, samples);
@@ -59,7 +78,9 @@ void ReportAgainstFloorAndPeers(CBenchData& data)
     Report("listview_ms", t[3] * 1e3, "ms");
     Report("edit_ms", t[4] * 1e3, "ms");
     Report("floor_shown_ms", t[5] * 1e3, "ms");
+    Report("paint_changed_ms", t[6] * 1e3, "ms");
     Report("paint_vs_floor_ratio", t[0] / t[1], "x");
+    Report("paint_changed_vs_floor_ratio", t[6] / t[1], "x");
     Report("paint_vs_baseline_ratio", t[0] / t[2], "x");
     Report("paint_vs_listview_ratio", t[0] / t[3], "x");
     Report("paint_vs_edit_ratio", t[0] / t[4], "x");
@@ -69,16 +90,19 @@ void ReportLargeWindow(CBenchData& data)
 {
     CScreenPlaces places;
     CBenchHost host(places, 3840, 2160);
-    host.Show(data.Block(kPaintBytes));
+    const CBenchBlock& block = data.Block(kPaintBytes);
+    host.Show(block);
     CFloorWnd floor(places, host.m_grid);
     RequireWhollyVisible({ host.Grid(), floor });
     ParkPointer();
-    const std::vector<double> t =
-        MedianSecondsInTurns(kRounds, { Repaint(host.Grid()), Repaint(floor), RepaintShown(floor) });
+    const std::vector<double> t = MedianSecondsInTurns(
+        kRounds, { Repaint(host.Grid()), Repaint(floor), RepaintShown(floor), RepaintChanged(host, block) });
     Report("paint_4k_ms", t[0] * 1e3, "ms");
     Report("floor_4k_ms", t[1] * 1e3, "ms");
     Report("floor_4k_shown_ms", t[2] * 1e3, "ms");
+    Report("paint_4k_changed_ms", t[3] * 1e3, "ms");
     Report("paint_4k_vs_floor_ratio", t[0] / t[1], "x");
+    Report("paint_4k_changed_vs_floor_ratio", t[3] / t[1], "x");
 }
 
 // The same paint with the large block, in a second grid, in turns.

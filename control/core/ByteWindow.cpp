@@ -69,4 +69,22 @@ bool ByteWindow::IsChanged(std::int64_t nStart, int nBytes) const
     return false;
 }
 
+void ByteWindow::Fold(std::int64_t nStart, std::int64_t nCount, Digest& digest) const
+{
+    // Each byte's data, its reference and whether each was read, after the range and how much
+    // of it the window holds: bytes outside the window count as one value of their own.
+    const std::int64_t nFrom = std::max<std::int64_t>(nStart - m_nFirst, 0);
+    const std::int64_t nTo = std::min<std::int64_t>(nStart + nCount - m_nFirst, static_cast<std::int64_t>(m_data.size()));
+    digest.Fold(static_cast<std::uint64_t>(nStart));
+    digest.Fold(static_cast<std::uint64_t>(nCount));
+    digest.Fold(static_cast<std::uint64_t>(std::max<std::int64_t>(nTo - nFrom, 0)));
+    for (std::int64_t n = nFrom; n < nTo; ++n) {
+        const size_t i = static_cast<size_t>(n);
+        std::uint64_t nByte = m_data[i] | (m_bDataRead[i] ? 0x100u : 0u);
+        if (m_bReference)
+            nByte |= static_cast<std::uint64_t>(m_reference[i] | (m_bReferenceRead[i] ? 0x100u : 0u)) << 9;
+        digest.Fold(nByte);
+    }
+}
+
 }  // namespace qcore

@@ -3,6 +3,7 @@
 // reference they are compared with, and which of them could be read at all. A read that comes
 // back short inside the size the grid knows leaves its bytes unreadable; reading goes on at
 // the next row, so one bad sector costs the rows it touches and no more.
+#include "Digest.h"
 #include "QuadrilleSource.h"
 #include "ValueFormat.h"
 
@@ -23,6 +24,10 @@ public:
     bool IsReadable(std::int64_t nStart, int nBytes) const;
     // Whether any of the nBytes bytes from nStart differs from the reference, or has none there.
     bool IsChanged(std::int64_t nStart, int nBytes) const;
+    // Folds into digest what the window holds of the nCount bytes from nStart (within it or
+    // not): their data, their reference and which of them were read. Equal digests mean the
+    // same bytes show the same way.
+    void Fold(std::int64_t nStart, std::int64_t nCount, Digest& digest) const;
 
 private:
     // Reads the window's bytes of the data or the reference with read, marking those it got.

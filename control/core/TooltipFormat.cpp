@@ -32,7 +32,11 @@ std::string CharacterText(const TooltipSource& source, std::int64_t nIndex, int 
     if (set.GetId() == QCCS_SYSTEM)
         cell.nKind = nValue < 32 ? CharCell::symbol : CharCell::character;
     std::string str;
-    AppendUtf8(str, cell.nKind == CharCell::symbol && source.chSymbol ? source.chSymbol : cell.chCode);
+    const char32_t ch = cell.nKind == CharCell::symbol && source.chSymbol ? source.chSymbol : cell.chCode;
+    if (source.pfnAppendChar)
+        source.pfnAppendChar(str, ch);
+    else
+        AppendUtf8(str, ch);
     return str;
 }
 }  // namespace

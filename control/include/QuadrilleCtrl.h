@@ -12,10 +12,13 @@
 #include "core/AccessibleText.h"
 #include "core/BlockSource.h"
 #include "core/ByteWindow.h"
+#include "core/CellTextTable.h"
 #include "core/CharSet.h"
+#include "core/FieldRow.h"
 #include "core/Geometry.h"
 #include "core/GridCodes.h"
 #include "core/QuadrilleSource.h"
+#include "core/RowMemo.h"
 #include "core/ScrollMap.h"
 #include "fw/Controls.h"
 #include "fw/DC.h"
@@ -259,6 +262,8 @@ public:
     CString GetCellText(int nField, int nValue) const;
     // The address cell of value nIndex: the offset added, in the address field's digits.
     CString GetAddressText(LONGLONG nIndex) const;
+    // The address of value nIndex: a block's as its int sum, a source's in 64 bits.
+    ULONGLONG AddressOf(LONGLONG nIndex) const;
 
     // Geometry of the last layout: the place under a point (a QCH_ code, nIndex the value it
     // stands for) and the rectangle of a cell or control-bar item.
@@ -330,6 +335,7 @@ protected:
         std::bitset<QCC_COUNT> hostColors;
         COLORREF crDisabledText = {};
         COLORREF crDisabledBack = {};
+        COLORREF crSelectedText = CLR_NONE;  // a selected value's text, where not its ink's
         COLORREF crBookmark = RGB(0, 0, 255);
         char chSpecial = 0;
         BYTE nFieldDigits[QCF_COUNT] = {};
@@ -370,8 +376,6 @@ protected:
     std::int64_t AccessibleValueOf(LONG nChild) const;
     // What a client is told of value nIndex.
     qcore::SpokenValue SpokenValueOf(std::int64_t nIndex) const;
-    // The address of value nIndex, the offset added.
-    std::uint64_t AddressOf(std::int64_t nIndex) const;
     // Takes a selection after its rules (nothing for an invalid one), the anchor at its first
     // value and the moving end at its last.
     void Select(const qcore::Selection& sel, BOOL bRedraw);
@@ -433,8 +437,25 @@ protected:
     TextPitch MeasurePitch(CDC& dc) const;
     // Whether the text colours are plain RGB values the canvas can write itself.
     bool HasPlainTextColors(BOOL bDisabled) const;
-    // One column: the address field's row addresses or a value field's cells.
-    void PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint);
+    // The value rows of rcPaint, a band of background at a time with the fields' row over it,
+    // then the separators. On the kept canvas (bKept) a row whose digest is the one it was
+    // drawn with is left as it is, and any other is drawn across the whole width.
+    void PaintRows(CDC& dc, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint, bool bKept);
+    // What every row's pixels depend on besides its own values: the canvas, the font, the
+    // layout, the style and the colours.
+    std::uint64_t RowsLookDigest(BOOL bDisabled, const TextPitch& pitch) const;
+    // The digest of the row of nInRow values from nFirst: the look, its bytes as the window
+    // holds them (with the bytes its characters may reach), its selected values and bookmarks.
+    std::uint64_t RowDigest(std::uint64_t nLook, std::int64_t nFirst, int nInRow) const;
+    // Field nField's row of nInRow values from nFirst (the address field: the row's address) at
+    // nTop: its cells in m_scratch, then laid out and drawn, or drawn cell by cell as measured.
+    void FillRowCells(int nField, std::int64_t nFirst, int nInRow, BOOL bDisabled);
+    void PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int nInRow, int nTop, BOOL bDisabled,
+                       const TextPitch& pitch, const CRect& rcBand);
+    void PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTop, BOOL bDisabled, const CRect& rcBand);
+    // The colours of a cell's text by its ink (qcore::kInk...) and of its patches (kPatch...).
+    COLORREF InkColor(int nField, int nInk, BOOL bDisabled) const;
+    COLORREF PatchColor(int nKind, BOOL bDisabled) const;
     // Shows the rows from the top index on after a scroll from nOldTop: the rows that stay are
     // moved, only those that come in are painted (a jump of a page or more paints them all).
     void ScrollView(std::int64_t nOldTop);
@@ -450,15 +471,6 @@ protected:
     void SetThumb(int nMax, int nPos);
     // Reads the values of the rows a paint of rcPaint draws into m_window.
     void LoadShownRows(const CRect& rcPaint);
-    // A cell's shape: what its right edge adds to its text's extent, and how far the selection
-    // mark stays in from the text's ends.
-    struct CellShape {
-        int nExtra;
-        int nMarkLeft;
-        int nMarkRight;
-    };
-    CellShape ShapeOf(int nField) const;
-    CRect MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop) const;
     // The text of a cell whose bytes could not be read: its digits as question marks.
     CString UnreadableText(int nField) const;
     // One cell of field nField with text strText at rect's top-left: the background patch, the
@@ -467,11 +479,7 @@ protected:
                  BOOL bDisabled, bool bUnreadable);
     // The right edge of a cell from nLeft with text strText, measured on dc.
     int CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const;
-    // The patch behind a cell's text: the selection's mark, or the unreadable cell's.
-    void DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected, bool bUnreadable);
-    // The marks of a cell from nLeft to nRight: its bookmark's underline, and the rule of a
-    // byte that continues a character.
-    void DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark, bool bContinuation);
+
     COLORREF LineColor(BOOL bDisabled) const { return bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_SEPARATOR]; }
 
     // Draws a caret move from the old top and selection, scrolled to show nShow; false when the
@@ -532,7 +540,27 @@ protected:
     std::vector<LONGLONG> m_bookmarks;  // sorted
     // The bytes the last paint showed, and the scroll bar's rows as it last showed them.
     qcore::ByteWindow m_window;
+    // What each row on the canvas was drawn from.
+    qcore::RowMemo m_rowMemo;
     qcore::ScrollMap m_scrollMap;
+    // Each numeric field's cell texts, made when its digits or the value size change.
+    qcore::CellTextTable m_cellTexts[QCF_COUNT];
+    // What one field's row is made of while it is painted, kept from row to row.
+    struct CellTextOut {
+        int x;
+        int nInk;
+        std::wstring strText;
+    };
+    struct RowScratch {
+        std::vector<qcore::RowCell> cells;
+        qcore::FieldRow row;
+        std::u32string chars;
+        std::string strAddress, strUnreadable;
+        std::wstring strRun;
+        std::vector<INT> advances;
+        std::vector<CellTextOut> texts;
+    };
+    RowScratch m_scratch;
     // What the scroll bar was last told, so that it is told only what changes.
     struct ThumbState {
         int nMax = -1;

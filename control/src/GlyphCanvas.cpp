@@ -1,6 +1,9 @@
 #include "GlyphCanvas.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 // A DIB section of 32-bit pixels, top row first, its bits in *ppBits.
@@ -41,6 +44,7 @@ bool CGlyphCanvas::Prepare(CDC& dcTarget, int cx, int cy)
     if (m_bitmap.m_hObject && cx == m_cx && cy == m_cy)
         return true;
     Release();
+    ++m_nGeneration;
     if (cx <= 0 || cy <= 0 || !m_dc.CreateCompatibleDC(&dcTarget))
         return false;
     if (!CreateCanvasBitmap(m_bitmap, m_dc.m_hDC, cx, cy, &m_pBits)) {
@@ -61,8 +65,35 @@ void CGlyphCanvas::CopyTo(CDC& dcTarget) const
              rcClip.top, SRCCOPY);
 }
 
+void CGlyphCanvas::MoveLines(int nTop, int nBottom, int dy)
+{
+    nTop = std::max(nTop, 0);
+    nBottom = std::min(nBottom, m_cy);
+    if (!m_pBits || dy == 0 || nBottom - nTop <= std::abs(dy))
+        return;
+    ::GdiFlush();
+    // Whole lines of a top-down bitmap: one move of the lines that stay.
+    const int nFrom = dy > 0 ? nTop + dy : nTop, nTo = dy > 0 ? nTop : nTop - dy;
+    std::memmove(m_pBits + static_cast<std::ptrdiff_t>(nTo) * m_cx, m_pBits + static_cast<std::ptrdiff_t>(nFrom) * m_cx,
+                 static_cast<size_t>(nBottom - nTop - std::abs(dy)) * static_cast<size_t>(m_cx) * sizeof(std::uint32_t));
+}
+
+#ifdef _DEBUG
+std::vector<std::uint32_t> CGlyphCanvas::Pixels(const CRect& rc) const
+{
+    ::GdiFlush();
+    std::vector<std::uint32_t> pixels;
+    for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, m_cy); ++y) {
+        for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, m_cx); ++x)
+            pixels.push_back(m_pBits[static_cast<std::ptrdiff_t>(y) * m_cx + x]);
+    }
+    return pixels;
+}
+#endif
+
 void CGlyphCanvas::ForgetGlyphs()
 {
+    ++m_nGeneration;  // the glyphs drawn are another font's
     for (Glyph& glyph : m_glyphs)
         glyph = Glyph();
     m_others.clear();
@@ -127,16 +158,24 @@ void CGlyphCanvas::Render(char32_t ch, Glyph& glyph)
             glyph.dys.push_back(static_cast<std::int16_t>(y));
         }
     }
+    if (glyph.dxs.empty())
+        return;
+    glyph.dxLeft = *std::min_element(glyph.dxs.begin(), glyph.dxs.end());
+    glyph.dxRight = *std::max_element(glyph.dxs.begin(), glyph.dxs.end());
+    glyph.dyTop = glyph.dys.front();
+    glyph.dyBottom = glyph.dys.back();
 }
 
-bool CGlyphCanvas::DrawGlyph(char32_t ch, int x, int y, COLORREF cr)
+bool CGlyphCanvas::DrawGlyph(char32_t ch, int x, int y, COLORREF cr, int nTop, int nBottom)
 {
     Glyph& glyph = GlyphOf(ch);
     if (!glyph.bPlain)
         return false;
     const std::uint32_t px = PixelOf(cr);
-    // A box wholly inside the canvas is written without a check for each pixel.
-    if (x - m_nAdvance >= 0 && x + 2 * m_nAdvance <= m_cx && y >= 0 && y + 2 * m_nHeight <= m_cy) {
+    nTop = std::max(nTop, 0);
+    nBottom = std::min(nBottom, m_cy);
+    // Ink wholly inside the canvas and the lines is written without a check for each pixel.
+    if (x + glyph.dxLeft >= 0 && x + glyph.dxRight < m_cx && y + glyph.dyTop >= nTop && y + glyph.dyBottom < nBottom) {
         if (glyph.cxOffsets != m_cx) {
             glyph.offsets.resize(glyph.dxs.size());
             for (size_t i = 0; i < glyph.dxs.size(); ++i)
@@ -150,7 +189,7 @@ bool CGlyphCanvas::DrawGlyph(char32_t ch, int x, int y, COLORREF cr)
     }
     for (size_t i = 0; i < glyph.dxs.size(); ++i) {
         const int gx = x + glyph.dxs[i], gy = y + glyph.dys[i];
-        if (gx >= 0 && gx < m_cx && gy >= 0 && gy < m_cy)
+        if (gx >= 0 && gx < m_cx && gy >= nTop && gy < nBottom)
             m_pBits[gy * m_cx + gx] = px;
     }
     return true;

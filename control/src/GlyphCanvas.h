@@ -23,8 +23,18 @@ public:
     // False when there is no memory for it.
     bool Prepare(CDC& dcTarget, int cx, int cy);
     CDC& DC() { return m_dc; }
+    // Changes whenever what was drawn on the canvas can no longer be taken as drawn: a new
+    // bitmap, or the glyphs of another font.
+    std::uint64_t GetGeneration() const { return m_nGeneration; }
     // Copies the canvas to the target through its clip region.
     void CopyTo(CDC& dcTarget) const;
+    // Moves the lines from nTop up to nBottom up by dy lines (down when negative), as the
+    // window's rows move in a scroll; the lines that come in keep what they held.
+    void MoveLines(int nTop, int nBottom, int dy);
+#ifdef _DEBUG
+    // The pixels of rc, to compare two drawings of it.
+    std::vector<std::uint32_t> Pixels(const CRect& rc) const;
+#endif
     // Gives back the canvas's bitmap and DC (the window is gone); the next Prepare makes them anew.
     void Release();
 
@@ -34,8 +44,9 @@ public:
     void ForgetGlyphs();
     // Writes the glyph of the character ch (a code point) with its origin (top left) at x, y,
     // in colour cr (no palette index); false, and nothing written, for a glyph only the system
-    // draws exactly. The DC's drawing must have been flushed (GdiFlush) since its last call.
-    bool DrawGlyph(char32_t ch, int x, int y, COLORREF cr);
+    // draws exactly. Only its pixels on the lines from nTop up to nBottom are written. The DC's
+    // drawing must have been flushed (GdiFlush) since its last call.
+    bool DrawGlyph(char32_t ch, int x, int y, COLORREF cr, int nTop, int nBottom);
 
 private:
     // The pixels a glyph inks, from its origin, and the same as offsets into the canvas's rows
@@ -44,6 +55,8 @@ private:
         bool bRendered = false;
         bool bPlain = true;  // no pixel of it blends with the background
         std::vector<std::int16_t> dxs, dys;
+        // The box around the pixels it inks, from its origin (empty: left past right).
+        int dxLeft = 0, dxRight = -1, dyTop = 0, dyBottom = -1;
         std::vector<std::int32_t> offsets;
         int cxOffsets = 0;
     };
@@ -56,6 +69,7 @@ private:
     std::optional<CDCSelection> m_selection;  // the bitmap in the DC, while there is one
     std::uint32_t* m_pBits = nullptr;
     int m_cx = 0, m_cy = 0;
+    std::uint64_t m_nGeneration = 0;
 
     // The glyph boxes: from one advance left of the origin to two right of it, twice the height.
     int m_nAdvance = 0, m_nHeight = 0;

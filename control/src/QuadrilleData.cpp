@@ -220,12 +220,11 @@ CString CQuadrilleCtrl::GetCellText(int nField, int nValue) const
     return CString(qcore::CellText(nField, nValue, m_look.nFieldDigits[nField], m_dwGridStyle, m_look.chSpecial));
 }
 
-std::uint64_t CQuadrilleCtrl::AddressOf(std::int64_t nIndex) const
+ULONGLONG CQuadrilleCtrl::AddressOf(LONGLONG nIndex) const
 {
     // A block's addresses are int sums, as its hosts count them.
     return m_data.bHostSource ? static_cast<std::uint64_t>(m_data.nOffsetAddress + nIndex)
-                              : static_cast<std::uint32_t>(static_cast<std::uint32_t>(m_data.nOffsetAddress) +
-                                                           static_cast<std::uint32_t>(nIndex));
+                              : static_cast<std::uint32_t>(m_data.nOffsetAddress) + static_cast<std::uint32_t>(nIndex);
 }
 
 CString CQuadrilleCtrl::GetAddressText(LONGLONG nIndex) const

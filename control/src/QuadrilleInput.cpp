@@ -7,6 +7,7 @@
 #include "core/InputCodes.h"
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
+#include "core/Unicode.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
@@ -428,6 +429,20 @@ CToolTipCtrl* CQuadrilleCtrl::GetTooltipCtrl()
     return &m_wndToolTip;
 }
 
+namespace {
+// A character in the system's code page, which the tooltip's 8-bit text is shown in (UTF-8
+// under the programs' manifest, a legacy code page for other hosts): '?' where it has none.
+void AppendInCodePage(std::string& str, char32_t ch)
+{
+    std::u16string strUnits;
+    qcore::AppendUtf16(strUnits, ch);
+    char buffer[8];
+    const int nBytes = ::WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWCH>(strUnits.data()),
+                                             static_cast<int>(strUnits.size()), buffer, sizeof(buffer), nullptr, nullptr);
+    str.append(buffer, static_cast<size_t>(std::max(nBytes, 0)));
+}
+}  // namespace
+
 CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
 {
     // The value's four bytes, with the character set's bytes of context around them.
@@ -441,7 +456,7 @@ CString CQuadrilleCtrl::BuildTooltipText64(LONGLONG nIndex) const
         span.nCount = static_cast<std::int64_t>(
             m_data.pSource->Read(static_cast<std::uint64_t>(nFrom), bytes, static_cast<size_t>(nTo - nFrom)));
     const qcore::TooltipSource source = { span, m_dwGridStyle, m_look.chSpecial, m_look.nFieldDigits[QCF_ADDRESS],
-                                          &m_charSet, SymbolChar() };
+                                          &m_charSet, SymbolChar(), AppendInCodePage };
     return CString(qcore::ExpandTooltip(m_look.strTooltipFormat.str(), nIndex, source));
 }
 

@@ -50,6 +50,13 @@ COLORREF DefaultColor(int nIndex, bool bHighContrast)
     default: return ::GetSysColor(COLOR_BTNSHADOW);  // separators, field names, track frame
     }
 }
+
+// A selected value's text on the theme's highlight takes the highlight's text colour, as its
+// ink would not show there; on any other mark (CLR_NONE) it keeps its ink.
+COLORREF SelectedTextColor(bool bHighContrast, bool bHostMark)
+{
+    return bHighContrast && !bHostMark ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : CLR_NONE;
+}
 }  // namespace
 
 COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
@@ -59,7 +66,9 @@ COLORREF CQuadrilleCtrl::SetColor(int nIndex, COLORREF cr, BOOL bRedraw)
     // The automatic colour of a colour picker is no GDI colour: it stands for the default.
     const bool bDefault = cr == CLR_DEFAULT;
     m_look.hostColors.set(static_cast<size_t>(nIndex), !bDefault);
-    return ApplyColor(nIndex, bDefault ? DefaultColor(nIndex, IsHighContrast()) : cr, bRedraw);
+    const bool bHighContrast = IsHighContrast();
+    m_look.crSelectedText = SelectedTextColor(bHighContrast, m_look.hostColors.test(QCC_CARET_BG));
+    return ApplyColor(nIndex, bDefault ? DefaultColor(nIndex, bHighContrast) : cr, bRedraw);
 }
 
 COLORREF CQuadrilleCtrl::ApplyColor(int nIndex, COLORREF cr, BOOL bRedraw)
@@ -95,6 +104,7 @@ void CQuadrilleCtrl::UpdateDefaultColors(BOOL bRedraw)
     }
     m_look.crDisabledText = ::GetSysColor(bHighContrast ? COLOR_GRAYTEXT : COLOR_BTNSHADOW);
     m_look.crDisabledBack = ::GetSysColor(COLOR_BTNFACE);
+    m_look.crSelectedText = SelectedTextColor(bHighContrast, m_look.hostColors.test(QCC_CARET_BG));
     if (bRedraw)
         Redraw();
 }

@@ -5,6 +5,7 @@
 
 #include "CoreRect.h"
 #include "GlyphCanvas.h"
+#include "core/FieldRow.h"
 #include "core/Layout.h"
 #include "fw/Debug.h"
 
@@ -90,7 +91,6 @@ void CQuadrilleCtrl::OnPaint()
     CDC& dcOff = bCanvas ? m_pCanvas->DC() : static_cast<CDC&>(dc);
     {
         CDCState state(dcOff);
-        dcOff.FillSolidRect(rcPaint, bDisabled ? m_look.crDisabledBack : m_look.crColors[QCC_DATA_BG]);
         CDCSelection font(dcOff, m_font.m_hObject);
         dcOff.SetBkMode(TRANSPARENT);
         dcOff.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
@@ -108,22 +108,22 @@ void CQuadrilleCtrl::OnPaint()
         if (rcShown.IntersectRect(&rcNames, &rcPaint))
             PaintFieldNames(dcOff, rcNames, bDisabled);
 
-        if ((m_dwGridStyle & QCS_FIELD_ADDRESS) && m_geometry.nValuesPerRow != 0)
-            PaintField(dcOff, QCF_ADDRESS, bDisabled, pitch, rcPaint);
-        for (int f = QCF_HEX; f <= QCF_ASCII; ++f) {
-            if (m_dwGridStyle & FieldBit(f))
-                PaintField(dcOff, f, bDisabled, pitch, rcPaint);
-        }
+        if (!bCanvas)
+            m_rowMemo.Forget();
+        PaintRows(dcOff, bDisabled, pitch, rcPaint, bCanvas);
         PaintScrollBar(dc);
-        DrawTrackRect(TRUE, &dcOff);
-        if (m_caret.bFocused) {
-            dcOff.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-            dcOff.SetBkColor(::GetSysColor(COLOR_WINDOW));
-            dcOff.DrawFocusRect(rcFocus);
-        }
     }
     if (bCanvas)
         m_pCanvas->CopyTo(dc);
+    // The frames go over the copy: the canvas keeps only what the rows are, so that a row
+    // unchanged since the last paint is copied again as it is.
+    DrawTrackRect(TRUE, &dc);
+    if (m_caret.bFocused) {
+        CDCState state(dc);
+        dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+        dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
+        dc.DrawFocusRect(rcFocus);
+    }
 }
 
 CRect CQuadrilleCtrl::RowBand(int nFirstRow, int nEndRow) const
@@ -179,6 +179,9 @@ void CQuadrilleCtrl::ScrollView(std::int64_t nOldTop)
     CRect rcClient;
     GetClientRect(&rcClient);
     CRect rcRows = RowBand(0, nRows);
+    // The canvas's rows move with the window's, whole, so that those that stay are known as drawn.
+    m_pCanvas->MoveLines(rcRows.top, rcRows.bottom, static_cast<int>(nMoved) * rh);
+    m_rowMemo.Move(nRows, static_cast<int>(nMoved));
     rcRows.left += 1;
     rcRows.right -= ScrollBarWidth();
     rcRows.bottom = std::min(rcRows.bottom, rcClient.bottom - 1);
@@ -203,7 +206,9 @@ bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
 {
     // A palette index or an invalid colour is left to the system to resolve.
     auto plain = [](COLORREF cr) { return (cr >> 24) == 0; };
-    return bDisabled ? plain(m_look.crDisabledText) : plain(m_look.crColors[QCC_CONST_FG]) && plain(m_look.crColors[QCC_CHANGED_FG]);
+    return bDisabled ? plain(m_look.crDisabledText)
+                     : plain(m_look.crColors[QCC_CONST_FG]) && plain(m_look.crColors[QCC_CHANGED_FG]) &&
+                           plain(m_look.crColors[QCC_ERROR_FG]) && plain(m_look.crColors[QCC_ADDRESS_FG]);
 }
 
 void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
@@ -326,170 +331,6 @@ CQuadrilleCtrl::TextPitch CQuadrilleCtrl::MeasurePitch(CDC& dc) const
     return pitch;
 }
 
-void CQuadrilleCtrl::PaintField(CDC& dc, int nField, BOOL bDisabled, const TextPitch& pitch, const CRect& rcPaint)
-{
-    const CRect rcColumn = FromCore(m_geometry.rcField[nField]);
-    const bool bAddress = nField == QCF_ADDRESS, bChars = nField == QCF_ASCII;
-    CPen pen(PS_SOLID, 1, LineColor(bDisabled));
-    CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[bAddress ? QCC_ADDRESS_FG : QCC_CONST_FG]);
-    dc.SelectObject(&pen);
-    if (m_dwGridStyle & QCS_SEPARATORS) {
-        dc.MoveTo(rcColumn.right, rcColumn.top);
-        dc.LineTo(rcColumn.right, rcColumn.bottom);
-    }
-    const int cw = m_geometry.nCharWidth, rh = m_geometry.nRowHeight, R = m_geometry.nValuesPerRow;
-    const int nStep = bChars ? 2 * cw : cw;  // cells overlap by their framing blanks
-    const int nBottom = rcColumn.bottom - rh;
-    const int nBytes = ValueBytes();
-    const CellShape shape = ShapeOf(nField);
-    // A row's glyphs by colour (constant, changed, unreadable): each character and where it goes.
-    constexpr int kConstant = 0, kChanged = 1, kUnreadable = 2, kRuns = 3;
-    static constexpr int kRunColor[kRuns] = { QCC_CONST_FG, QCC_CHANGED_FG, QCC_ERROR_FG };
-    std::u32string runs[kRuns];
-    std::vector<int> places[kRuns];
-    std::vector<INT> advances;
-    std::wstring strRun;
-    std::u32string chars;
-    struct CellText {
-        int x;
-        int nRun;
-        std::wstring strText;
-    };
-    std::vector<CellText> texts;
-    const qcore::ByteSpan data = m_window.Data();
-    std::int64_t i = m_caret.nTopIndex;
-    for (int nRowTop = rcColumn.top + rh / 4; rh > 0 && i < m_data.nValueCount && nRowTop <= nBottom; nRowTop += rh) {
-        if (nRowTop + rh <= rcPaint.top || nRowTop >= rcPaint.bottom) {
-            i += R;  // a row the paint does not show
-            continue;
-        }
-        if (bAddress) {
-            // One address a row: that of the row's first value.
-            DrawCell(dc, QCF_ADDRESS, CRect(rcColumn.left, nRowTop, rcColumn.right, nBottom), WideText(GetAddressText(i)),
-                     FALSE, FALSE, bDisabled, false);
-            i += R;
-            continue;
-        }
-        const int nInRow = static_cast<int>(std::min<std::int64_t>(R, m_data.nValueCount - i));
-        if (bChars)
-            GetDrawnChars(m_window, i, nInRow, chars);
-        int x = rcColumn.left;
-        for (int nColumn = 0; nColumn < nInRow; ++nColumn, ++i) {
-            const std::int64_t nStart = qcore::ValueStart(m_dwGridStyle, i);
-            const bool bUnreadable = !m_window.IsReadable(nStart, nBytes);
-            const bool bChanged = !bDisabled && !bUnreadable && m_window.IsChanged(nStart, nBytes);
-            const bool bMarked = !bDisabled && IsBookmarked(i);
-            char32_t chDrawn = kContinuation;
-            std::wstring strText;
-            if (bUnreadable)
-                strText = WideText(UnreadableText(nField));
-            else if (bChars)
-                strText = CharCellText(chDrawn = chars[static_cast<size_t>(nColumn)], kContinuation);
-            else
-                strText = WideText(GetCellText(nField, qcore::GetValue(data, m_dwGridStyle, i, QCO_BY_STYLE, 0)));
-            const bool bContinuation = bChars && !bUnreadable && chDrawn == kContinuation;
-            const int nLength = bChars ? 3 : static_cast<int>(strText.size());
-            const int nRight = pitch.bByCell ? CellRight(dc, nField, x, strText)
-                                             : x + (nLength > 0 ? nLength * pitch.nAdvance + pitch.nOverhang : 0) + shape.nExtra;
-            const int nRun = bDisabled || !(bUnreadable || bChanged) ? kConstant : bUnreadable ? kUnreadable : kChanged;
-            if (!bDisabled)
-                DrawCellBack(dc, shape, x, nRight, nRowTop, IsSelected64(i), bUnreadable);
-            DrawMarks(dc, shape, x, nRight, nRowTop, bMarked, bContinuation);
-            if (pitch.bByCell) {
-                // Each cell's text after every cell's background, as the runs below go.
-                texts.push_back({ x, nRun, std::move(strText) });
-                x = nRight - nStep;
-                continue;
-            }
-            if (bChars && !bUnreadable) {
-                if (chDrawn != kContinuation && chDrawn != U' ') {
-                    runs[nRun].push_back(chDrawn);
-                    places[nRun].push_back(x + pitch.nAdvance);
-                }
-            } else {
-                for (int n = 0; n < nLength; ++n) {
-                    if (strText[static_cast<size_t>(n)] == L' ')
-                        continue;  // a blank draws nothing on a transparent background
-                    runs[nRun].push_back(strText[static_cast<size_t>(n)]);
-                    places[nRun].push_back(x + n * pitch.nAdvance);
-                }
-            }
-            x = nRight - nStep;
-        }
-        for (const CellText& text : texts) {
-            if (!bDisabled)
-                dc.SetTextColor(m_look.crColors[kRunColor[text.nRun]]);
-            ::TextOutW(dc.m_hDC, text.x, nRowTop, text.strText.data(), static_cast<int>(text.strText.size()));
-        }
-        texts.clear();
-        if (pitch.bGlyphs)
-            ::GdiFlush();  // the marks first
-        for (int nRun = 0; nRun < kRuns; ++nRun) {
-            if (runs[nRun].empty())
-                continue;
-            const COLORREF cr = bDisabled ? m_look.crDisabledText : m_look.crColors[kRunColor[nRun]];
-            if (!bDisabled)
-                dc.SetTextColor(cr);
-            // The glyphs the canvas writes itself go there; the rest, the system draws in one
-            // call, each at its place.
-            strRun.clear();
-            advances.clear();
-            int nRunLeft = 0, nLastPlace = 0;
-            size_t nLastUnit = 0;
-            for (size_t n = 0; n < runs[nRun].size(); ++n) {
-                const char32_t ch = runs[nRun][n];
-                const int nPlace = places[nRun][n];
-                if (pitch.bGlyphs && m_pCanvas->DrawGlyph(ch, nPlace, nRowTop, cr))
-                    continue;
-                if (strRun.empty())
-                    nRunLeft = nPlace;
-                else
-                    advances[nLastUnit] = nPlace - nLastPlace;
-                nLastUnit = strRun.size();
-                nLastPlace = nPlace;
-                AppendUtf16(strRun, ch);
-                advances.resize(strRun.size(), 0);  // a surrogate pair's second unit advances nothing
-                advances[nLastUnit] = pitch.nAdvance;
-            }
-            if (!strRun.empty())
-                ::ExtTextOutW(dc.m_hDC, nRunLeft, nRowTop, 0, nullptr, strRun.data(), static_cast<UINT>(strRun.size()),
-                              advances.data());
-            runs[nRun].clear();
-            places[nRun].clear();
-        }
-    }
-}
-
-void CQuadrilleCtrl::DrawMarks(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bBookmark,
-                               bool bContinuation)
-{
-    const CRect rcMark = MarkRect(shape, nLeft, nRight, nTop);
-    // A bookmark underlines its value in every field; a byte that continues a character has a
-    // short rule where a character would be.
-    if (bBookmark)
-        dc.FillSolidRect(CRect(rcMark.left, rcMark.bottom - 2, rcMark.right, rcMark.bottom), m_look.crBookmark);
-    if (bContinuation)
-        dc.FillSolidRect(CRect(rcMark.left + 1, (rcMark.top + rcMark.bottom) / 2, rcMark.right - 1,
-                               (rcMark.top + rcMark.bottom) / 2 + 1), LineColor(FALSE));
-}
-
-CQuadrilleCtrl::CellShape CQuadrilleCtrl::ShapeOf(int nField) const
-{
-    const int cw = m_geometry.nCharWidth;
-    // A character cell is one pixel wider than its text, its mark exactly the character between
-    // the blanks; the others' marks cover the digits with half a character of margin, less a
-    // pixel or two.
-    if (nField == QCF_ASCII)
-        return { 1, cw, cw + 1 };
-    return { 0, cw / 2 + 1, cw / 2 + 2 };
-}
-
-CRect CQuadrilleCtrl::MarkRect(const CellShape& shape, int nLeft, int nRight, int nTop) const
-{
-    return CRect(nLeft + shape.nMarkLeft, nTop + 1, nRight - shape.nMarkRight, nTop + m_geometry.nRowHeight - 1);
-}
-
 int CQuadrilleCtrl::CellRight(CDC& dc, int nField, int nLeft, const std::wstring& strText) const
 {
     // A character beyond the code page's takes the room of an ordinary one, whatever its glyph
@@ -498,25 +339,20 @@ int CQuadrilleCtrl::CellRight(CDC& dc, int nField, int nLeft, const std::wstring
     const std::wstring strMeasured = bWide ? std::wstring(L" 0 ") : strText;
     SIZE extent = {};
     ::GetTextExtentPoint32W(dc.m_hDC, strMeasured.data(), static_cast<int>(strMeasured.size()), &extent);
-    return nLeft + extent.cx + ShapeOf(nField).nExtra;
-}
-
-void CQuadrilleCtrl::DrawCellBack(CDC& dc, const CellShape& shape, int nLeft, int nRight, int nTop, bool bSelected,
-                                  bool bUnreadable)
-{
-    if (bSelected || bUnreadable)
-        dc.FillSolidRect(MarkRect(shape, nLeft, nRight, nTop), m_look.crColors[bUnreadable ? QCC_ERROR_BG : QCC_CARET_BG]);
+    return nLeft + extent.cx + qcore::ShapeOfField(nField, m_geometry.nCharWidth).nExtra;
 }
 
 int CQuadrilleCtrl::DrawCell(CDC& dc, int nField, const CRect& rect, const std::wstring& strText, BOOL bFill,
                              BOOL bSelected, BOOL bDisabled, bool bUnreadable)
 {
-    const CellShape shape = ShapeOf(nField);
     const int nRight = CellRight(dc, nField, rect.left, strText);
     if (!bDisabled) {
         if (bFill)
             dc.FillSolidRect(CRect(rect.left, rect.top, nRight, rect.bottom), m_look.crColors[QCC_DATA_BG]);
-        DrawCellBack(dc, shape, rect.left, nRight, rect.top, bSelected != FALSE, bUnreadable);
+        if (bSelected || bUnreadable)
+            dc.FillSolidRect(FromCore(qcore::MarkRect(qcore::ShapeOfField(nField, m_geometry.nCharWidth), rect.left, nRight,
+                                                      rect.top, m_geometry.nRowHeight)),
+                             PatchColor(bUnreadable ? qcore::kPatchUnreadable : qcore::kPatchSelected, bDisabled));
     }
     // A cell that could not be read says so in the error colours, whatever else it is.
     const COLORREF crText = dc.GetTextColor();

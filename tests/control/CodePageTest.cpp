@@ -1,7 +1,7 @@
-// The grid draws the same pixels whatever the process's code page: a table of paints made in
-// this program, which runs in UTF-8 as the programs do, against the
-// same table made by its twin built without the manifest, which runs in the system's legacy
-// code page. The twin is this file too: started with QUADRILLE_PAINT_DIGESTS naming a file, it
+// The grid draws the same pixels whatever the process's code page, and its tooltip tells the
+// same character wherever that code page has it: a table of paints and tooltips made in this
+// program, which runs in UTF-8 as the programs do, against the same table made by its twin
+// built without the manifest, which runs in the system's legacy code page. The twin is this file too: started with QUADRILLE_PAINT_DIGESTS naming a file, it
 // writes what it drew there instead of comparing.
 #include "ControlHarness.h"
 #include "Pixels.h"
@@ -10,6 +10,7 @@
 #include "fw/Module.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,6 +20,40 @@ namespace control_tests {
 namespace {
 
 constexpr char kDigestsVariable[] = "QUADRILLE_PAINT_DIGESTS";
+constexpr char kTooltipSuffix[] = " tooltip";
+
+// Text between the code page nCodePage and UTF-16, as the system converts it.
+std::wstring Widened(const std::string& str, UINT nCodePage)
+{
+    std::wstring strWide(str.size(), L'\0');
+    strWide.resize(static_cast<size_t>(::MultiByteToWideChar(nCodePage, 0, str.data(), static_cast<int>(str.size()),
+                                                             strWide.data(), static_cast<int>(strWide.size()))));
+    return strWide;
+}
+std::string Narrowed(const std::wstring& strWide, UINT nCodePage)
+{
+    std::string str(4 * strWide.size(), '\0');
+    str.resize(static_cast<size_t>(::WideCharToMultiByte(nCodePage, 0, strWide.data(), static_cast<int>(strWide.size()),
+                                                         str.data(), static_cast<int>(str.size()), nullptr, nullptr)));
+    return str;
+}
+// A tooltip's text as the tooltip control shows it (what its 8-bit text reads as in the
+// process's code page), written as UTF-16 units in hexadecimal so that it survives the file.
+std::string TooltipUnits(const CString& strTip)
+{
+    std::ostringstream out;
+    for (const wchar_t ch : Widened(static_cast<LPCTSTR>(strTip), CP_ACP))
+        out << std::hex << static_cast<unsigned>(ch) << " ";
+    return out.str();
+}
+std::wstring FromUnits(const std::string& strUnits)
+{
+    std::istringstream in(strUnits);
+    std::wstring strWide;
+    for (unsigned nUnit = 0; in >> std::hex >> nUnit;)
+        strWide += static_cast<wchar_t>(nUnit);
+    return strWide;
+}
 
 class CodePageTest : public ControlTest {
 protected:
@@ -68,6 +103,7 @@ std::map<std::string, std::string> CodePageTest::Draw()
         textBytes[i] = static_cast<BYTE>(pszText[i % n]);
     std::map<std::string, std::string> drawn;
     m_host.ShowWindow(SW_SHOWNOACTIVATE);
+    m_pCtrl->SetTooltipFormat("%A", FALSE);
     for (const Case& c : cases) {
         m_pCtrl->SetData(256, c.bText ? textBytes : m_data, nullptr, FALSE);
         m_pCtrl->SetCharSet(c.nCharSet, FALSE);
@@ -82,6 +118,7 @@ std::map<std::string, std::string> CodePageTest::Draw()
         testing_support::CPixels::Paint(m_pCtrl->m_hWnd);  // the layout the caret is set in
         m_pCtrl->SetSelection(c.nCaret, c.nCaret, FALSE);
         drawn[c.pszName] = Digest(testing_support::CPixels::Paint(m_pCtrl->m_hWnd));
+        drawn[std::string(c.pszName) + kTooltipSuffix] = TooltipUnits(m_pCtrl->BuildTooltipText(c.nCaret));
     }
     m_pCtrl->EnableWindow(TRUE);
     return drawn;
@@ -137,8 +174,20 @@ TEST_F(CodePageTest, TheSamePixelsInEitherCodePage)
     in.close();
     ::DeleteFileA(strOut);
     ASSERT_EQ(theirs.size(), mine.size());
-    for (const auto& entry : mine)
-        EXPECT_EQ(theirs[entry.first], entry.second) << entry.first << " (code page " << nTwinCodePage << " against UTF-8)";
+    const size_t nSuffix = std::strlen(kTooltipSuffix);
+    for (const auto& entry : mine) {
+        const std::string& strName = entry.first;
+        const auto where = [&] { return strName + " (code page " + std::to_string(nTwinCodePage) + " against UTF-8)"; };
+        if (strName.size() < nSuffix || strName.compare(strName.size() - nSuffix, nSuffix, kTooltipSuffix) != 0) {
+            EXPECT_EQ(theirs[strName], entry.second) << where();
+            continue;
+        }
+        // The twin's tooltip tells the character as its code page holds it: the same one where
+        // the code page has it, never the UTF-8 bytes read as that code page's characters.
+        const std::wstring strMine = FromUnits(entry.second);
+        EXPECT_FALSE(strMine.empty()) << where();
+        EXPECT_EQ(FromUnits(theirs[strName]), Widened(Narrowed(strMine, nTwinCodePage), nTwinCodePage)) << where();
+    }
 }
 
 }  // namespace

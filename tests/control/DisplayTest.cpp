@@ -207,6 +207,15 @@ TEST_F(SystemColorsTest, UnderHighContrastEveryDefaultIsASystemColourOfItsKind)
     EXPECT_GT(CellPixels(px, 0, kHighlight), 0);  // the caret
     EXPECT_GT(CellPixels(px, 5, kHotLight), 0);   // a changed value
     EXPECT_EQ(CellPixels(px, 5, RGB(255, 0, 0)), 0);
+    // The caret's text in the highlight's text colour, not the values' ink that it would hide.
+    EXPECT_GT(CellPixels(px, 0, kHighlightText), 0);
+    EXPECT_EQ(CellPixels(px, 0, kWindowText), 0);
+    // A mark of the host's own colour keeps the values' ink.
+    m_pCtrl->SetColor(QCC_CARET_BG, kHost, FALSE);
+    const CPixels pxHostMark = CPixels::Paint(m_pCtrl->m_hWnd);
+    EXPECT_GT(CellPixels(pxHostMark, 0, kWindowText), 0);
+    EXPECT_EQ(CellPixels(pxHostMark, 0, kHighlightText), 0);
+    m_pCtrl->SetColor(QCC_CARET_BG, CLR_DEFAULT, FALSE);
 
     // The theme off, the grid's own colours come back.
     m_look.SetHighContrast(false);

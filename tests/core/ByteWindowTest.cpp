@@ -93,4 +93,36 @@ TEST(ByteWindow, ChangedAgainstTheReference)
     EXPECT_TRUE(window.IsChanged(49, 2));
 }
 
+// The digest of nCount bytes from nStart as window holds them.
+std::uint64_t DigestOf(const qcore::ByteWindow& window, std::int64_t nStart, std::int64_t nCount)
+{
+    qcore::Digest digest;
+    window.Fold(nStart, nCount, digest);
+    return digest.Value();
+}
+
+TEST(ByteWindow, TheDigestFollowsEverythingTheBytesShow)
+{
+    // The same bytes read again give the same digest, whichever window holds them; a changed
+    // byte, a changed reference byte, a byte that could no longer be read or another range each
+    // give another.
+    CComparedSource source(64, 64);
+    qcore::ByteWindow window;
+    window.Load(source, 0, 64, 16);
+    const std::uint64_t nRow = DigestOf(window, 16, 16);
+    qcore::ByteWindow other;
+    other.Load(source, 8, 40, 16);
+    EXPECT_EQ(DigestOf(other, 16, 16), nRow);
+    EXPECT_NE(DigestOf(window, 32, 16), nRow);
+    EXPECT_NE(DigestOf(window, 16, 15), nRow);
+    EXPECT_NE(DigestOf(window, 56, 16), DigestOf(other, 56, 16));  // less of it held
+    source.m_nDiffer = 20;                                         // the reference of one byte
+    window.Load(source, 0, 64, 16);
+    EXPECT_NE(DigestOf(window, 16, 16), nRow);
+    source.m_nDiffer = ~std::uint64_t(0);
+    source.FailFrom(30);  // two bytes no longer read
+    window.Load(source, 0, 64, 16);
+    EXPECT_NE(DigestOf(window, 16, 16), nRow);
+}
+
 }  // namespace
