@@ -18,12 +18,11 @@ std::string CharacterText(const TooltipSource& source, std::int64_t nIndex, int 
         const std::uint8_t b = static_cast<std::uint8_t>(nValue);
         set.DecodeCells(&b, 1, 0, 0, 1, &cell);
     } else {
-        // Only the value's own bytes, the up to four from its start, as everywhere in the format.
         const std::int64_t nAt = ValueStart(source.dwStyle, nIndex) - source.span.nFirst;
         if (nAt < 0 || nAt >= source.span.nCount)
             return std::string();
-        const auto nBytes = static_cast<size_t>(std::min<std::int64_t>(source.span.nCount - nAt, 4));
-        set.DecodeCells(source.span.pBytes + nAt, nBytes, static_cast<std::uint64_t>(source.span.nFirst + nAt), 0, 1, &cell);
+        set.DecodeCells(source.span.pBytes, static_cast<size_t>(source.span.nCount),
+                        static_cast<std::uint64_t>(source.span.nFirst), static_cast<size_t>(nAt), 1, &cell);
     }
     if (cell.nKind == CharCell::continuation)
         return std::string();

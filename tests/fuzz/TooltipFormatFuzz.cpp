@@ -1,7 +1,8 @@
 // The tooltip format language over any format, block and value: the expansion reads no byte but
-// those of its value, every format character adds at most the widest code's text, no character
-// changes the text the ones before it made, a tabulation adds one to four blanks, up to where
-// another one adds four, and a line break starts the count of columns again.
+// those of its value (and a character set's context bytes around them), every format character
+// adds at most the widest code's text, no character changes the text the ones before it made, a
+// tabulation adds one to four blanks, up to where another one adds four, and a line break
+// starts the count of columns again.
 //
 // Input: flags (1 words, 2 low to high first, 4 an index at an end of the int range, 8 at its
 // top, 16 the block at a 64-bit position, 32 a character set), the symbol for codes below 32,
@@ -27,16 +28,17 @@ constexpr std::size_t kWidestCode = 35;
 constexpr long long kValueBytes = 4;
 
 // A block on the heap, ending where its allocation ends, whose bytes are all poisoned but the
-// ones of the value from nStart on, so that the sanitizer stops any other read. The value's
-// first byte sits on an 8-byte boundary: poisoning covers whole 8-byte granules up to there.
+// ones of the value from nStart on and nContext bytes on each side of them, so that the
+// sanitizer stops any other read. The first byte left readable sits on an 8-byte boundary:
+// poisoning covers whole 8-byte granules up to there.
 class CValueWindow {
 public:
-    CValueWindow(const std::string& strBytes, long long nStart)
+    CValueWindow(const std::string& strBytes, long long nStart, long long nContext)
     {
         const long long nCount = static_cast<long long>(strBytes.size());
         const bool bInside = nStart >= 0 && nStart < nCount;
-        const long long nFirst = bInside ? nStart : 0;
-        const long long nEnd = bInside ? std::min(nStart + kValueBytes, nCount) : 0;
+        const long long nFirst = bInside ? std::max(nStart - nContext, 0LL) : 0;
+        const long long nEnd = bInside ? std::min(nStart + kValueBytes + nContext, nCount) : 0;
         const std::size_t nPad = static_cast<std::size_t>((8 - nFirst % 8) % 8);
         m_nSize = nPad + strBytes.size();
         m_pAlloc = new std::uint8_t[m_nSize];
@@ -90,8 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
                                 : (nFlags & 8)  ? INT_MAX - nPick
                                                 : INT_MIN + nPick;
     const std::int64_t nSpanFirst = qcore::ValueStart(dwStyle, nBlockIndex);
-    const CValueWindow window(strBytes, qcore::ValueStart(dwStyle, nIndex) - nSpanFirst);
+    // A character set may read its context around the value, as the control hands it over.
     const qcore::CharSet set(nSetPick % QCCS_COUNT);
+    const auto nContext = static_cast<long long>(nSetPick >= 0 ? set.ContextBytes() : 0);
+    const CValueWindow window(strBytes, qcore::ValueStart(dwStyle, nIndex) - nSpanFirst, nContext);
     const qcore::TooltipSource source = { { window.Block(), nSpanFirst, nSpanBytes }, dwStyle, chSpecial, nAddressDigits,
                                           nSetPick >= 0 ? &set : nullptr, chSymbol };
 
