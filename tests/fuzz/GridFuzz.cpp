@@ -173,10 +173,11 @@ struct Grid {
         const std::int64_t nRow = nTop / vpr, nLastRow = (nCount - 1) / vpr, nPageRows = g.nValuesPerPage / vpr;
         const std::int64_t nNewRow = std::min(nLastRow, qcore::ScrollRow(nCode, nRow, nPageRows, map, nTrackPos));
         Require(nNewRow >= 0 && nNewRow <= map.nMaxRow, "a scroll leaves the scroll range");
+        // A page down is summed up to the last row only: near the largest row the sum would pass it.
         const std::int64_t nWant = nCode == qcore::kSbLineUp     ? nRow - 1
                                    : nCode == qcore::kSbLineDown ? nRow + 1
                                    : nCode == qcore::kSbPageUp   ? nRow - nPageRows
-                                   : nCode == qcore::kSbPageDown ? nRow + nPageRows
+                                   : nCode == qcore::kSbPageDown ? nRow + std::min(nPageRows, nLastRow - nRow)
                                    : nCode == qcore::kSbTop      ? 0
                                    : nCode == qcore::kSbBottom   ? map.nMaxRow
                                                                  : qcore::ScrollRowOf(map, nTrackPos);
