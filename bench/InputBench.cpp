@@ -7,6 +7,7 @@
 #include "Floor.h"
 #include "Measure.h"
 
+#include "core/Navigation.h"
 #include "fw/MessageLoop.h"
 #include <string>
 
@@ -105,9 +106,15 @@ void CStepper::Step(HWND hWnd)
     ::UpdateWindow(hWnd);
 }
 
-// Pixels of the grid that differ from a fresh full repaint of it, scroll bar included.
+// Pixels of the grid that differ from a fresh full repaint of it, scroll bar included, once the
+// steps have rested: a burst of wheel notches draws its thumb for the last time then.
 double StalePixels(HWND hGrid)
 {
+    const DWORD dwStart = ::GetTickCount();
+    while (::GetTickCount() - dwStart < 3 * qcore::kWheelRestMs) {
+        AfxPumpPending();
+        ::Sleep(1);
+    }
     int cx = 0, cy = 0;
     const std::vector<COLORREF> after = AfxCaptureClient(hGrid, cx, cy);
     ::RedrawWindow(hGrid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

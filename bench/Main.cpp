@@ -1,6 +1,6 @@
 // Prints the benchmark figures, one "NAME VALUE UNIT" a line, after a line naming the
 // architecture. The large block is 1 GiB, or 512 MiB where the address space is 32 bits.
-//   quadrille_bench [GROUP...]   the groups named (open, paint, input, stats, find); all without one
+//   quadrille_bench [GROUP...]   the groups named (open, paint, input, stats, find, compare); all without one
 #include "Bench.h"
 
 #include <algorithm>
@@ -20,6 +20,7 @@ const Group kGroups[] = {
     { "input", bench::RunInputBenchmarks },
     { "stats", bench::RunStatisticsBenchmarks },
     { "find", bench::RunFindBenchmarks },
+    { "compare", bench::RunCompareBenchmarks },
 };
 
 bool IsGroup(const char* pszName)
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (!IsGroup(argv[i])) {
-            std::fprintf(stderr, "quadrille_bench: unknown group \"%s\" (open, paint, input, stats or find)\n", argv[i]);
+            std::fprintf(stderr, "quadrille_bench: unknown group \"%s\" (open, paint, input, stats, find or compare)\n", argv[i]);
             return 2;
         }
     }

@@ -12,6 +12,17 @@ CFileSource::CFileSource(LPCTSTR lpszPathName) : m_strPathName(lpszPathName), m_
     ReadStamp(m_stamp);
 }
 
+std::shared_ptr<CFileSource> CFileSource::OpenReported(LPCTSTR lpszPathName)
+{
+    try {
+        return std::make_shared<CFileSource>(lpszPathName);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+        return nullptr;
+    }
+}
+
 void CFileSource::Reopen()
 {
     CFileException error;

@@ -6,10 +6,14 @@
 #include "core/QuadrilleSource.h"
 #include "fw/File.h"
 
+#include <memory>
+
 class CFileSource : public IQuadrilleSource {
 public:
     // Opens lpszPathName or throws the CFileException that names it and the reason.
     explicit CFileSource(LPCTSTR lpszPathName);
+    // The same, the exception reported (the name and the reason in a message box): null then.
+    static std::shared_ptr<CFileSource> OpenReported(LPCTSTR lpszPathName);
 
     std::uint64_t GetSize() const override;
     std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override;

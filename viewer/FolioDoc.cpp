@@ -60,14 +60,9 @@ void CFolioDoc::Show(std::shared_ptr<CFileSource> pFile)
 
 BOOL CFolioDoc::OpenFile(LPCTSTR lpszPathName)
 {
-    std::shared_ptr<CFileSource> pFile;
-    try {
-        pFile = std::make_shared<CFileSource>(lpszPathName);
-    } catch (CException* e) {
-        e->ReportError();
-        e->Delete();
+    std::shared_ptr<CFileSource> pFile = CFileSource::OpenReported(lpszPathName);
+    if (!pFile)
         return FALSE;
-    }
     if (pFile->GetSize() == 0) {
         // Nothing to show, and the document stays as it was.
         AfxMessageBox(CString(lpszPathName) + " is empty: there is nothing to show.", MB_OK | MB_ICONINFORMATION);

@@ -1,9 +1,13 @@
 #include "FolioView.h"
 
+#include "BookmarkFeature.h"
+#include "CompareFeature.h"
 #include "FindFeature.h"
 #include "FolioDoc.h"
 #include "GoToFeature.h"
+#include "InspectorFeature.h"
 #include "OptionDialogs.h"
+#include "ReadingFeature.h"
 #include "SelectionFeature.h"
 #include "Resource.h"
 #include "StatisticsFeature.h"
@@ -75,6 +79,10 @@ CFolioView::CFolioView()
     m_features.push_back(std::make_unique<CSelectionFeature>(*this));
     m_features.push_back(std::make_unique<CFindFeature>(*this));
     m_features.push_back(std::make_unique<CGoToFeature>(*this));
+    m_features.push_back(std::make_unique<CCompareFeature>(*this));
+    m_features.push_back(std::make_unique<CReadingFeature>(*this));
+    m_features.push_back(std::make_unique<CInspectorFeature>(*this));
+    m_features.push_back(std::make_unique<CBookmarkFeature>(*this));
 }
 
 CFolioView::~CFolioView() = default;
@@ -201,17 +209,22 @@ void CFolioView::ShowSource(bool bKeepPlace)
     auto* pDoc = dynamic_cast<CFolioDoc*>(GetDocument());
     if (!m_pGrid || !pDoc)
         return;
+    ShowInGrid(pDoc->GetSource(), bKeepPlace);
+    for (const auto& pFeature : m_features)
+        pFeature->OnSourceChanged();
+}
+
+void CFolioView::ShowInGrid(IQuadrilleSource& source, bool bKeepPlace)
+{
     LONGLONG nFirst = 0, nLast = 0;
     m_pGrid->GetSelection64(nFirst, nLast);
     const LONGLONG nTop = m_pGrid->GetTopIndex64();
-    m_pGrid->SetSource(&pDoc->GetSource(), TRUE);
+    m_pGrid->SetSource(&source, TRUE);
     if (bKeepPlace) {
         m_pGrid->SetTopIndex64(nTop, FALSE);
         m_pGrid->SetSelection64(nFirst, nLast, FALSE);
         m_pGrid->Invalidate(FALSE);
     }
-    for (const auto& pFeature : m_features)
-        pFeature->OnSourceChanged();
 }
 
 DWORD CFolioView::OptionsStyle() const

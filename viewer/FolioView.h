@@ -30,6 +30,8 @@ public:
 
     // The control's style from the option flags.
     DWORD OptionsStyle() const;
+    // Gives the control source to show; bKeepPlace keeps the rows and the caret where they are.
+    void ShowInGrid(IQuadrilleSource& source, bool bKeepPlace);
     // The options as a dialog or the kept settings give them: each reaches the grid at once.
     void SetOption(int nIndex, BOOL bOn);
     void SetSpecial(const CString& strSymbol);

@@ -86,6 +86,33 @@
 #define IDC_GO_TO_HEX           1211
 #define IDC_GO_TO_DEC           1212
 #define IDC_GO_TO_ERROR         1213
+// Comparing, inspecting, character sets, values per row and bookmarks.
+#define ID_FILE_COMPARE            33200
+#define ID_FILE_COMPARE_OFF        33201
+#define ID_EDIT_NEXT_DIFFERENCE    33202
+#define ID_EDIT_PREV_DIFFERENCE    33203
+#define ID_INDICATOR_COMPARE       33204
+#define ID_EDIT_TOGGLE_BOOKMARK    33210
+#define ID_EDIT_NEXT_BOOKMARK      33211
+#define ID_EDIT_PREV_BOOKMARK      33212
+#define ID_EDIT_BOOKMARKS          33213
+#define ID_VIEW_INSPECTOR          33220
+#define ID_CHARSET_FIRST           33230  // one a character set, in the order of their codes
+#define ID_CHARSET_LAST            33238
+#define ID_VALUES_PER_ROW_FIT      33240
+#define ID_VALUES_PER_ROW_8        33241
+#define ID_VALUES_PER_ROW_16       33242
+#define ID_VALUES_PER_ROW_32       33243
+#define IDD_BOOKMARKS              161
+#define IDC_INSPECT_FIRST          1300  // one box a type from here, in the inspector's order
+#define IDC_INSPECT_LITTLE_ENDIAN  1320
+#define IDC_INSPECT_BIG_ENDIAN     1321
+#define IDC_INSPECT_MESSAGE        1322
+#define IDC_BOOKMARK_LIST          1330
+#define IDC_BOOKMARK_NAME          1331
+#define IDC_BOOKMARK_RENAME        1332
+#define IDC_BOOKMARK_DELETE        1333
+#define IDC_INSPECTOR_PANE         1323
 
 // The tool bar's images drawn for 150 and 200 percent (the display's, of the desktop's range).
 #define IDB_TOOLBAR_150 188

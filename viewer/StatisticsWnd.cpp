@@ -1,5 +1,6 @@
 #include "StatisticsWnd.h"
 
+#include "core/NumberText.h"
 #include "core/StatisticsChart.h"
 #include "fw/DC.h"
 #include "fw/Module.h"
@@ -33,21 +34,6 @@ COLORREF ColourOf(double dBits)
     return RGB(c.r, c.g, c.b);
 }
 
-// A count with its thousands apart: 1,234,567.
-CString Grouped(std::uint64_t n)
-{
-    CString strDigits;
-    strDigits.Format("%llu", static_cast<unsigned long long>(n));
-    CString strGrouped;
-    const int nLength = strDigits.GetLength();
-    for (int i = 0; i < nLength; ++i) {
-        if (i > 0 && (nLength - i) % 3 == 0)
-            strGrouped += ",";
-        strGrouped += strDigits.Mid(i, 1);
-    }
-    return strGrouped;
-}
-
 std::uint64_t MostOf(const std::uint64_t counts[256])
 {
     return *std::max_element(counts, counts + 256);
@@ -67,12 +53,12 @@ CString CountState(const CStatisticsWnd::Figures& figures)
         strState.Format("Entropy %.2f bits a byte", qcore::Entropy(stats.counts));
         break;
     case qcore::ByteStatistics::cancelled:
-        strState.Format("Counting stopped after %s of %s bytes", static_cast<LPCTSTR>(Grouped(stats.nCounted)),
-                        static_cast<LPCTSTR>(Grouped(figures.nLength)));
+        strState.Format("Counting stopped after %s of %s bytes", qcore::GroupedNumber(stats.nCounted).c_str(),
+                        qcore::GroupedNumber(figures.nLength).c_str());
         break;
     case qcore::ByteStatistics::readFailed:
         strState.Format("The file could not be read at 0x%llX: %s bytes counted",
-                        static_cast<unsigned long long>(stats.nFailedAt), static_cast<LPCTSTR>(Grouped(stats.nCounted)));
+                        static_cast<unsigned long long>(stats.nFailedAt), qcore::GroupedNumber(stats.nCounted).c_str());
         break;
     }
     return strState;
@@ -230,9 +216,9 @@ void CStatisticsWnd::Draw(CDC& dc) const
     if (&figures == &m_selection)
         strTitle.Format("Selected bytes 0x%llX-0x%llX (%s)", static_cast<unsigned long long>(figures.nFirst),
                         static_cast<unsigned long long>(figures.nFirst + figures.nLength - 1),
-                        static_cast<LPCTSTR>(Grouped(figures.nLength)));
+                        qcore::GroupedNumber(figures.nLength).c_str());
     else
-        strTitle.Format("All %s bytes of the file", static_cast<LPCTSTR>(Grouped(figures.nLength)));
+        strTitle.Format("All %s bytes of the file", qcore::GroupedNumber(figures.nLength).c_str());
     CRect rcText = l.rcTitle;
     dc.DrawText(strTitle + (m_bLog ? ", logarithmic" : ", linear"), rcText, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     DrawHistogram(dc);
@@ -343,7 +329,7 @@ CString CStatisticsWnd::GetInfoText() const
         strCharacter.Format(", '%c'", m_nHover);
     CString strInfo;
     strInfo.Format("0x%02X (%d%s): %s bytes, %.2f%%", m_nHover, m_nHover, static_cast<LPCTSTR>(strCharacter),
-                   static_cast<LPCTSTR>(Grouped(nCount)), 100.0 * qcore::Share(figures.stats.counts, m_nHover));
+                   qcore::GroupedNumber(nCount).c_str(), 100.0 * qcore::Share(figures.stats.counts, m_nHover));
     return strInfo;
 }
 

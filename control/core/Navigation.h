@@ -62,4 +62,10 @@ std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const Scroll
 // until the wheel turns the other way.
 std::int64_t WheelRows(int& nCarry, int nDelta, unsigned nLinesPerNotch, int nPageRows);
 
+// A burst of wheel notches draws the scroll bar's thumb at the display's pace: again only once
+// a frame has passed since it was last drawn (times in milliseconds of a clock that wraps at
+// 32 bits), and for the last time once the burst has rested kWheelRestMs.
+constexpr std::uint32_t kFrameMs = 16, kWheelRestMs = 50;
+constexpr bool FramePassed(std::uint32_t nDrawnAt, std::uint32_t nNow) { return nNow - nDrawnAt >= kFrameMs; }
+
 }  // namespace qcore

@@ -47,4 +47,16 @@ std::string NumberText(std::uint64_t nValue, bool bHex)
     return (bHex ? "0x" : "") + std::string(strReversed.rbegin(), strReversed.rend());
 }
 
+std::string GroupedNumber(std::uint64_t nValue)
+{
+    const std::string strDigits = NumberText(nValue, false);
+    std::string strGrouped;
+    for (std::size_t i = 0; i < strDigits.size(); ++i) {
+        if (i > 0 && (strDigits.size() - i) % 3 == 0)
+            strGrouped += ',';
+        strGrouped += strDigits[i];
+    }
+    return strGrouped;
+}
+
 }  // namespace qcore

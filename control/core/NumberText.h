@@ -17,5 +17,7 @@ NumberRead ReadNumber(const std::string& strDigits, int nRadix, std::uint64_t& n
 
 // nValue in decimal, or in hexadecimal with a "0x" prefix and upper-case digits.
 std::string NumberText(std::uint64_t nValue, bool bHex);
+// A count as messages show it: decimal with its thousands apart, "1,234,567".
+std::string GroupedNumber(std::uint64_t nValue);
 
 }  // namespace qcore

@@ -467,8 +467,17 @@ protected:
     // The top index that shows value nIndex; true when it had to change.
     bool MoveTopToShow(std::int64_t nIndex);
     void PaintScrollBar(CDC& dc);
-    // The scroll bar's range and position, redrawn when that changes what it shows.
-    void SetThumb(int nMax, int nPos);
+    // The frames drawn over the picture copied to the screen: the one under the pointer and
+    // the focus's.
+    void DrawFrames(CDC& dc, const CRect& rcClient);
+    // Whether the canvas holds the window's picture as the last paints drew it; and rc of it
+    // copied to the screen with the frames over it.
+    bool HoldsPicture() const;
+    void ShowFromCanvas(const CRect& rc);
+    // The scroll bar's range and position, redrawn when that changes what it shows; during a
+    // burst of wheel notches at most once a frame, and once more when the burst rests.
+    void SetThumb(int nMax, int nPos, bool bWheel = false);
+    void DrawThumb();
     // Reads the values of the rows a paint of rcPaint draws into m_window.
     void LoadShownRows(const CRect& rcPaint);
     // The text of a cell whose bytes could not be read: its digits as question marks.
@@ -494,10 +503,12 @@ protected:
     void FollowPointer(CPoint pt);
     BOOL IsPointerOverPart() const { return !m_hover.rcTrack.IsRectEmpty(); }
     void EnsureTooltip();
+    void SizeTooltip();
     void ShowContextMenu(const MSG& msg);
     // Scrolls by a scroll-bar code (nLines rows for a line); FALSE when the thumb position
     // could not be read.
-    BOOL ScrollRows(UINT nCode, std::int64_t nLines = 1);
+    BOOL ScrollRows(UINT nCode, std::int64_t nLines = 1, bool bWheel = false);
+    afx_msg void OnTimer(UINT_PTR nIdEvent);
 
     afx_msg void OnDestroy();
     afx_msg void OnEditCommit(NMHDR* pNMHDR, LRESULT* pResult);
@@ -567,6 +578,8 @@ protected:
         int nPos = -1;
         bool bShow = true;
         CRect rcBar;
+        DWORD dwDrawnAt = 0;   // when a wheel's burst last drew the thumb
+        bool bLate = false;    // the thumb drawn is behind the position, until the burst rests
     };
     ThumbState m_thumb;
     // The fastest way of drawing value cells allowed, whatever the font: 0 any, 1 no glyphs

@@ -41,7 +41,7 @@ void CGlyphCanvas::Release()
 
 bool CGlyphCanvas::Prepare(CDC& dcTarget, int cx, int cy)
 {
-    if (m_bitmap.m_hObject && cx == m_cx && cy == m_cy)
+    if (Holds(cx, cy))
         return true;
     Release();
     ++m_nGeneration;

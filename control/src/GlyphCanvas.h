@@ -23,6 +23,8 @@ public:
     // False when there is no memory for it.
     bool Prepare(CDC& dcTarget, int cx, int cy);
     CDC& DC() { return m_dc; }
+    // Whether there is a canvas of cx x cy pixels, with what the last paints drew on it.
+    bool Holds(int cx, int cy) const { return m_bitmap.m_hObject && cx == m_cx && cy == m_cy; }
     // Changes whenever what was drawn on the canvas can no longer be taken as drawn: a new
     // bitmap, or the glyphs of another font.
     std::uint64_t GetGeneration() const { return m_nGeneration; }

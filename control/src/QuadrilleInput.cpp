@@ -8,6 +8,7 @@
 #include "core/Navigation.h"
 #include "core/TooltipFormat.h"
 #include "core/Unicode.h"
+#include "fw/Dpi.h"
 #include "fw/MessageLoop.h"
 #include "fw/Module.h"
 
@@ -47,7 +48,7 @@ void CQuadrilleCtrl::FollowPointer(CPoint pt)
     // The bar shows the value now current (the one under the pointer, or the caret's), under
     // the frame when that is on one of its items.
     if (m_dwGridStyle & QCS_BAR_MASK)
-        DrawBarValues(&dc, FALSE, -1);
+        DrawBarValues(nullptr, FALSE, -1);
     DrawTrackRect(TRUE, &dc);
 
     // One leave report while the pointer is over this control in an active thread.
@@ -322,7 +323,7 @@ void CQuadrilleCtrl::OnKillFocus(CWnd*)
     Redraw();
 }
 
-BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
+BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines, bool bWheel)
 {
     if (IsCellPart(m_edit.nPart))
         CancelEdit();  // a cell editor would be left over another value
@@ -347,7 +348,7 @@ BOOL CQuadrilleCtrl::ScrollRows(UINT nCode, std::int64_t nLines)
         m_caret.nTopIndex = nRow * R;
         ScrollView(nOldTop);  // paints what was pending first, the old thumb with it
     }
-    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow));
+    SetThumb(m_scrollMap.nMax, qcore::ScrollPositionOf(m_scrollMap, nRow), bWheel);
     if (bMoved) {
         if (!SendNotify(QCN_TOP_INDEX_CHANGED, m_caret.nTopIndex, m_caret.nTopIndex))
             return FALSE;
@@ -374,13 +375,13 @@ BOOL CQuadrilleCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
     const std::int64_t nRows =
         qcore::WheelRows(m_hover.nWheelCarry, zDelta, nLinesPerNotch, R > 0 ? m_geometry.nValuesPerPage / R : 0);
     if (nRows != 0)
-        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows);
+        ScrollRows(nRows < 0 ? SB_LINEUP : SB_LINEDOWN, nRows < 0 ? -nRows : nRows, true);
     return static_cast<BOOL>(Default());
 }
 
 namespace {
 constexpr UINT_PTR kToolId = 1;
-constexpr int kTipWidth = 400;
+constexpr int kTipWidth = 400;  // at 96 DPI
 }  // namespace
 
 void CQuadrilleCtrl::EnsureTooltip()
@@ -393,7 +394,14 @@ void CQuadrilleCtrl::EnsureTooltip()
     // belong to this control, so it is made the owner again.
     ::SetWindowLongPtrA(m_wndToolTip.m_hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(m_hWnd));
     m_wndToolTip.Activate(TRUE);
-    m_wndToolTip.SetMaxTipWidth(kTipWidth);
+    SizeTooltip();
+}
+
+void CQuadrilleCtrl::SizeTooltip()
+{
+    // Its lines wrap at the same length in points at every DPI.
+    if (m_wndToolTip.m_hWnd)
+        m_wndToolTip.SetMaxTipWidth(AfxScaleForDpi(kTipWidth, GetGridDpi()));
 }
 
 void CQuadrilleCtrl::SetTooltipFormat(const CString& strFormat, BOOL bActivate)

@@ -212,6 +212,7 @@ void CQuadrilleCtrl::ScaleToDpi(UINT nDpi)
     // A font too large for a grid at this DPI leaves the last one in place.
     if (m_look.nFontDpi != 0)
         MakeGridFont(AfxScaleLogFont(m_look.lfGiven, m_look.nFontDpi, nDpi), FALSE);
+    SizeTooltip();
     Redraw();
 }
 

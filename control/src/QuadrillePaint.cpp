@@ -7,6 +7,7 @@
 #include "GlyphCanvas.h"
 #include "core/FieldRow.h"
 #include "core/Layout.h"
+#include "core/Navigation.h"
 #include "fw/Debug.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 namespace {
 constexpr DWORD kScrollBarStyle = WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_RIGHTALIGN;
+// The timer that ends a burst of wheel notches.
+constexpr UINT_PTR kThumbTimer = 1;
 
 // A cell's text as the system draws it, UTF-16. Every cell text but a character's is ASCII.
 std::wstring WideText(const CString& str)
@@ -115,6 +118,11 @@ void CQuadrilleCtrl::OnPaint()
     }
     if (bCanvas)
         m_pCanvas->CopyTo(dc);
+    DrawFrames(dc, rcFocus);
+}
+
+void CQuadrilleCtrl::DrawFrames(CDC& dc, const CRect& rcClient)
+{
     // The frames go over the copy: the canvas keeps only what the rows are, so that a row
     // unchanged since the last paint is copied again as it is.
     DrawTrackRect(TRUE, &dc);
@@ -122,8 +130,27 @@ void CQuadrilleCtrl::OnPaint()
         CDCState state(dc);
         dc.SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
         dc.SetBkColor(::GetSysColor(COLOR_WINDOW));
-        dc.DrawFocusRect(rcFocus);
+        dc.DrawFocusRect(rcClient);
     }
+}
+
+bool CQuadrilleCtrl::HoldsPicture() const
+{
+    if (!m_hWnd)
+        return false;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    return m_pCanvas->Holds(rcClient.Width(), rcClient.Height());
+}
+
+void CQuadrilleCtrl::ShowFromCanvas(const CRect& rc)
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    CClientDC dc(this);
+    dc.IntersectClipRect(&rc);
+    m_pCanvas->CopyTo(dc);
+    DrawFrames(dc, rcClient);
 }
 
 CRect CQuadrilleCtrl::RowBand(int nFirstRow, int nEndRow) const
@@ -211,7 +238,7 @@ bool CQuadrilleCtrl::HasPlainTextColors(BOOL bDisabled) const
                            plain(m_look.crColors[QCC_ERROR_FG]) && plain(m_look.crColors[QCC_ADDRESS_FG]);
 }
 
-void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
+void CQuadrilleCtrl::SetThumb(int nMax, int nPos, bool bWheel)
 {
     // The scroll bar is told only what changed, and drawn again only when what it shows
     // changes: the thumb's place or size, or an arrow's state. Most steps through a large
@@ -227,9 +254,37 @@ void CQuadrilleCtrl::SetThumb(int nMax, int nPos)
     m_thumb.nMax = nMax;
     m_thumb.nPos = nPos;
     const BOOL bAfter = ::GetScrollBarInfo(m_wndScrollBar.m_hWnd, OBJID_CLIENT, &after);
-    if (!bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop || before.xyThumbBottom != after.xyThumbBottom ||
-        std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0)
-        m_wndScrollBar.Invalidate(FALSE);
+    const bool bChanged = !bBefore || !bAfter || before.xyThumbTop != after.xyThumbTop ||
+                          before.xyThumbBottom != after.xyThumbBottom ||
+                          std::memcmp(before.rgstate, after.rgstate, sizeof(before.rgstate)) != 0;
+    if (!bChanged && !m_thumb.bLate)
+        return;
+    // The system's drawing of a moved thumb costs more than the rows a notch brings in: in a
+    // burst of notches it waits for the next frame, and the rest of the burst for its end.
+    if (bWheel) {
+        SetTimer(kThumbTimer, qcore::kWheelRestMs);
+        if (!qcore::FramePassed(m_thumb.dwDrawnAt, ::GetTickCount())) {
+            m_thumb.bLate = true;
+            return;
+        }
+    }
+    DrawThumb();
+}
+
+void CQuadrilleCtrl::DrawThumb()
+{
+    m_wndScrollBar.Invalidate(FALSE);
+    m_thumb.dwDrawnAt = ::GetTickCount();
+    m_thumb.bLate = false;
+}
+
+void CQuadrilleCtrl::OnTimer(UINT_PTR nIdEvent)
+{
+    if (nIdEvent != kThumbTimer)
+        return;
+    KillTimer(kThumbTimer);
+    if (m_thumb.bLate)
+        DrawThumb();
 }
 
 void CQuadrilleCtrl::PaintScrollBar(CDC& dc)
@@ -368,11 +423,15 @@ void CQuadrilleCtrl::DrawTrackRect(BOOL bDraw, CDC* pDC)
     if (m_hover.rcTrack.IsRectEmpty() || !IsTrackMouse() || (!pDC && !m_hWnd))
         return;
     if (!bDraw) {
-        // What the frame covered is painted again: in the character field it crosses the
-        // neighbouring characters.
-        if (m_hWnd)
-            InvalidateRect(&m_hover.rcTrack, FALSE);
+        // What the frame covered is shown again (in the character field it crosses the
+        // neighbouring characters): copied from the kept picture, where that has it, without
+        // the cost of a paint at every move of the pointer or notch of the wheel.
+        const CRect rcTrack = m_hover.rcTrack;
         m_hover.rcTrack.SetRectEmpty();
+        if (HoldsPicture())
+            ShowFromCanvas(rcTrack);
+        else if (m_hWnd)
+            InvalidateRect(&rcTrack, FALSE);
         return;
     }
     CGivenOrClientDC given(pDC, this);
@@ -387,11 +446,18 @@ void CQuadrilleCtrl::DrawBarValues(CDC* pDC, BOOL bDisabled, LONGLONG nIndex)
     const bool bBarEditing = GetEditor() && IsBarPart(m_edit.nPart);
     if ((!pDC && !m_hWnd) || (nIndex == -1 && bBarEditing))
         return;
-    CGivenOrClientDC given(pDC, this);
-    CDC& dc = given;
-    CDCState state(dc);
-    dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
-    dc.SelectObject(&m_font);
-    dc.SetBkMode(TRANSPARENT);
-    DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex64() : nIndex, bDisabled, false);
+    // Without a DC of the caller's the values go on the kept picture, and from there to the
+    // screen, so that the picture stays what the screen shows.
+    const bool bOnCanvas = !pDC && HoldsPicture();
+    {
+        CGivenOrClientDC given(bOnCanvas ? &m_pCanvas->DC() : pDC, this);
+        CDC& dc = given;
+        CDCState state(dc);
+        dc.SetTextColor(bDisabled ? m_look.crDisabledText : m_look.crColors[QCC_CONST_FG]);
+        dc.SelectObject(&m_font);
+        dc.SetBkMode(TRANSPARENT);
+        DrawBarItems(dc, nIndex == -1 ? GetCurrentIndex64() : nIndex, bDisabled, false);
+    }
+    if (bOnCanvas)
+        ShowFromCanvas(FromCore(m_geometry.rcBar));
 }

@@ -92,6 +92,8 @@ public:
     using CQuadrilleCtrl::MeasureFont;
     using CQuadrilleCtrl::MeasurePitch;
     using CQuadrilleCtrl::m_wndScrollBar;
+    using CQuadrilleCtrl::m_thumb;
+    using CQuadrilleCtrl::m_wndToolTip;
     // The last layout's measures and rectangles.
     int ValuesPerRow() const { return m_geometry.nValuesPerRow; }
     int ValuesPerPage() const { return m_geometry.nValuesPerPage; }

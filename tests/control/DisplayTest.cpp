@@ -46,13 +46,18 @@ protected:
         int nRowHeight;
         int nPerPage;
         int cxScrollBar;
+        LRESULT cxTip;  // the tooltip's widest line
         bool operator==(const Measures& o) const
         {
             return nFontHeight == o.nFontHeight && nRowHeight == o.nRowHeight && nPerPage == o.nPerPage &&
-                   cxScrollBar == o.cxScrollBar;
+                   cxScrollBar == o.cxScrollBar && cxTip == o.cxTip;
         }
     };
-    Measures Measure() const { return { FontHeight(), m_pCtrl->RowHeight(), m_pCtrl->ValuesPerPage(), ScrollBarWidth() }; }
+    Measures Measure() const
+    {
+        return { FontHeight(), m_pCtrl->RowHeight(), m_pCtrl->ValuesPerPage(), ScrollBarWidth(),
+                 m_pCtrl->m_wndToolTip.SendMessage(TTM_GETMAXTIPWIDTH) };
+    }
 
     BYTE m_reference[256] = {};
 };
@@ -62,10 +67,12 @@ TEST_F(DisplayTest, ANewDpiMakesTheFontAgainAndLaysTheRowsOut)
     // A TrueType face grows with the DPI (Wine's raster Courier, the default face, has one
     // size only).
     ASSERT_TRUE(m_pCtrl->SetGridFont("Tahoma", 8, FALSE, FALSE, FALSE, FALSE, TRUE));
+    m_pCtrl->SetTooltipFormat("%A", TRUE);
     ShowAndPaint();
     const Measures at96 = Measure();
     ASSERT_EQ(m_pCtrl->GetGridDpi(), 96u);
     ASSERT_GT(at96.nPerPage, 0);
+    ASSERT_GT(at96.cxTip, 0);
     for (UINT nDpi : { 144u, 192u, 120u }) {
         ChangeDpi(nDpi);
         const Measures now = Measure();
@@ -75,6 +82,7 @@ TEST_F(DisplayTest, ANewDpiMakesTheFontAgainAndLaysTheRowsOut)
         EXPECT_GT(now.nRowHeight, at96.nRowHeight) << nDpi;
         EXPECT_LT(now.nPerPage, at96.nPerPage) << nDpi;
         EXPECT_NEAR(now.cxScrollBar, ::MulDiv(at96.cxScrollBar, static_cast<int>(nDpi), 96), 1) << nDpi;
+        EXPECT_EQ(now.cxTip, ::MulDiv(static_cast<int>(at96.cxTip), static_cast<int>(nDpi), 96)) << nDpi;
     }
     // Back at 100 percent the grid is exactly as it was, with no rounding carried over.
     ChangeDpi(96);

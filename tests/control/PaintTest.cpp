@@ -40,6 +40,7 @@ int DifferingPixels(const CPixels& a, const CPixels& b)
 
 class PaintTest : public ControlTest {
 protected:
+    int StalePixels();
     void SetUp() override
     {
         ControlTest::SetUp();
@@ -320,6 +321,78 @@ TEST_F(PaintTest, DrawingOutsideThePaintLeavesAnOpenEditorAlone)
     EXPECT_EQ(after.Count(CRect(0, 0, after.Width(), after.Height()), kTrack), 0);
 }
 
+// Pixels of the grid, scroll bar included, that differ from a fresh full repaint once the
+// queued messages are done and any burst of wheel notches has rested.
+int PaintTest::StalePixels()
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (m_pCtrl->m_thumb.bLate && ::GetTickCount() - dwStart < 2000) {
+        ::Sleep(5);
+        testing_support::Pump();
+    }
+    testing_support::Pump();
+    ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
+    ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const CPixels fresh = CPixels::Capture(m_pCtrl->m_hWnd);
+    return DifferingPixels(shown, fresh);
+}
+
+// A burst of wheel notches tells the scroll bar every position at once, draws the thumb at the
+// display's pace, and leaves it exact once the burst rests.
+TEST_F(PaintTest, AWheelBurstLeavesTheThumbExactWhenItRests)
+{
+    static BYTE block[4096];
+    m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES, FALSE);
+    m_pCtrl->SetData(4096, block, nullptr, FALSE);
+    Paint();
+    const int R = m_pCtrl->GetShownValuesPerRow();
+    int nNotchRows = 0;
+    for (int nNotch = 1; nNotch <= 12; ++nNotch) {
+        m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+        ::UpdateWindow(m_pCtrl->m_hWnd);
+        EXPECT_EQ(m_pCtrl->m_wndScrollBar.GetScrollPos(), m_pCtrl->GetTopIndex() / R) << "notch " << nNotch;
+        if (nNotch == 1)
+            nNotchRows = m_pCtrl->GetTopIndex() / R;
+    }
+    EXPECT_GT(nNotchRows, 0);
+    EXPECT_EQ(m_pCtrl->GetTopIndex(), 12 * nNotchRows * R);
+    EXPECT_EQ(StalePixels(), 0);
+    EXPECT_FALSE(m_pCtrl->m_thumb.bLate);
+    // A key's scroll right after a notch draws its thumb at once.
+    m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    m_pCtrl->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_FALSE(m_pCtrl->m_thumb.bLate);
+}
+
+// The pointer going from value to value, across fields, onto a bar item and off the grid
+// shows its frame and the bar's values at once, copied from the kept picture: nothing is left
+// for a paint, and the screen is what a fresh repaint of the same state draws.
+TEST_F(PaintTest, APointerMoveShowsTheFrameAndTheBarWithoutAPaint)
+{
+    static BYTE block[1024];
+    for (int i = 0; i < 1024; ++i)
+        block[i] = static_cast<BYTE>(i * 5);
+    m_pCtrl->SetGridStyle(QCS_FIELD_MASK | QCS_BAR_MASK | QCS_FIELD_NAMES | QCS_TRACK_MOUSE, FALSE);
+    m_pCtrl->SetData(1024, block, nullptr, FALSE);
+    m_pCtrl->SetFocus();
+    Paint();
+    const CPoint points[] = { CenterOf(0, QCH_HEX), CenterOf(1, QCH_HEX),   CenterOf(17, QCH_ASCII),
+                              CenterOf(17, QCH_BIN), CenterOf(40, QCH_DEC), CenterOf(0, QCH_BAR_HEX),
+                              CPoint(1, 1) };
+    for (const CPoint& pt : points) {
+        CPoint ptScreen = pt;
+        m_pCtrl->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        testing_support::Pump();
+        m_pCtrl->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        EXPECT_FALSE(::GetUpdateRect(m_pCtrl->m_hWnd, nullptr, FALSE)) << pt.x << "," << pt.y;
+        const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
+        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_EQ(DifferingPixels(shown, CPixels::Capture(m_pCtrl->m_hWnd)), 0) << pt.x << "," << pt.y;
+    }
+}
+
 // What is on the screen after any mix of scrolls and changes equals a fresh full repaint of
 // the same state, the scroll bar included.
 TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
@@ -331,20 +404,9 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
     m_pCtrl->SetData(4096, block, m_reference, FALSE);
     m_pCtrl->SetFocus();
     Paint();
-    auto settle = [&] {
-        testing_support::Pump();
-        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    };
-    auto stale = [&] {
-        settle();
-        const CPixels shown = CPixels::Capture(m_pCtrl->m_hWnd);
-        ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        const CPixels fresh = CPixels::Capture(m_pCtrl->m_hWnd);
-        return DifferingPixels(shown, fresh);
-    };
     std::mt19937 random(11);
     const UINT codes[] = { SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP };
-    stale();
+    StalePixels();
     const int nGdi = AfxGdiObjectCount();
     for (int nStep = 0; nStep < 10000; ++nStep) {
         switch (random() % 6) {
@@ -367,23 +429,24 @@ TEST_F(PaintTest, ScrollsAndChangesLeaveNoStalePixel)
         }
         // Every step at first, then every 100th: a stale pixel stays until it is painted over.
         if (nStep < 200 || nStep % 100 == 0) {
-            ASSERT_EQ(stale(), 0) << "step " << nStep;
+            ASSERT_EQ(StalePixels(), 0) << "step " << nStep;
         }
     }
-    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(StalePixels(), 0);
     EXPECT_EQ(AfxGdiObjectCount(), nGdi);
     // A font change, a resize to nothing and back, a block replaced while scrolled.
     m_pCtrl->SetGridFont("Courier", 10, FALSE, TRUE, FALSE, FALSE, TRUE);
-    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(StalePixels(), 0);
     m_pCtrl->MoveWindow(0, 0, 0, 0);
-    settle();
+    testing_support::Pump();
+    ::RedrawWindow(m_pCtrl->m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     m_pCtrl->MoveWindow(0, 0, 640, 400);
-    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(StalePixels(), 0);
     m_pCtrl->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
     m_pCtrl->SetData(256, m_data, m_reference, TRUE);
-    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(StalePixels(), 0);
     m_pCtrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
-    EXPECT_EQ(stale(), 0);
+    EXPECT_EQ(StalePixels(), 0);
 }
 
 // The rows drawn glyph run by glyph run, or glyph by glyph into the canvas, put every pixel

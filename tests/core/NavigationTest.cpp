@@ -213,6 +213,20 @@ TEST(WheelRows, NotchesScrollTheSystemsRowsAndFineTurnsTheirShare)
     }
 }
 
+TEST(FramePassed, AFrameAfterTheLastDrawingWhereverTheClockWrapped)
+{
+    struct Case {
+        std::uint32_t nDrawnAt, nNow;
+        bool bPassed;
+    };
+    const Case cases[] = {
+        { 1000, 1000, false }, { 1000, 1015, false }, { 1000, 1016, true }, { 1000, 90000, true },
+        { 0xFFFFFFF8u, 7, false }, { 0xFFFFFFF8u, 8, true },  // the clock wrapped between them
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qcore::FramePassed(c.nDrawnAt, c.nNow), c.bPassed) << c.nDrawnAt << " " << c.nNow;
+}
+
 TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)
 {
     // A source of 2^44 rows: positions stand for many rows each, but a line is still one row,

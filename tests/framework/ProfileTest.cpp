@@ -55,6 +55,20 @@ TEST_F(ProfileTest, StringsOfAnyLengthAndScriptComeBackAsWritten)
     EXPECT_STREQ(m_app.GetProfileString("Nowhere", "Missing", "none"), "none");
 }
 
+TEST_F(ProfileTest, StringsAroundTheOldBufferReadBackAndARemovedOneGivesTheDefault)
+{
+    // 519 and 520 sit either side of the fixed buffer a value once had to fit.
+    for (size_t nLength : { size_t(0), size_t(1), size_t(519), size_t(520), size_t(70000) }) {
+        std::string value;
+        for (size_t i = 0; i < nLength; ++i)
+            value += static_cast<char>('a' + i % 26);
+        ASSERT_TRUE(m_app.WriteProfileString("Values", "Entry", value.c_str())) << nLength;
+        EXPECT_EQ(m_app.GetProfileString("Values", "Entry", "default").str(), value) << nLength;
+    }
+    EXPECT_TRUE(m_app.WriteProfileString("Values", "Entry", nullptr));
+    EXPECT_STREQ(m_app.GetProfileString("Values", "Entry", "gone"), "gone");
+}
+
 TEST_F(ProfileTest, NumbersAreReadOnlyWhenTheyAreWhole)
 {
     struct Case {

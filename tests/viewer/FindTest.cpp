@@ -386,7 +386,7 @@ TEST_F(FindTest, TheStatusBarShowsTheCaretTheSelectionAndTheSize)
 {
     OpenThroughDialog(WriteFile("folio-status.bin", std::vector<BYTE>(0x100, 0)));
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 7);
+    ASSERT_EQ(status.GetCount(), 8);
     m_pGrid->SelectRange64(0x10, 0x13, FALSE);
     AfxIdle();
     EXPECT_STREQ(status.GetPaneText(1), "Offset 10");

@@ -79,7 +79,7 @@ TEST_F(FolioTest, ToolBarButtonsWithTheirTipsAndStates)
 TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
 {
     CStatusBar& status = m_pFrame->m_wndStatusBar;
-    ASSERT_EQ(status.GetCount(), 7);  // the message, the caret, the selection, the size, CAP, NUM, SCRL
+    ASSERT_EQ(status.GetCount(), 8);  // the message, the caret, the selection, the size, the comparison, CAP, NUM, SCRL
     EXPECT_STREQ(status.GetPaneText(0), "Ready");
     // A menu item under the pointer shows its prompt; closing the menu brings "Ready" back.
     m_pFrame->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING), reinterpret_cast<LPARAM>(m_pFrame->GetMenu()->m_hMenu));
@@ -108,8 +108,9 @@ TEST_F(FolioTest, StatusBarShowsReadyPromptsAndKeyStates)
     keys[VK_NUMLOCK] = 0;
     ::SetKeyboardState(keys);
     AfxIdle();
-    EXPECT_STREQ(status.GetPaneText(4), "CAP");
-    EXPECT_STREQ(status.GetPaneText(5), "");
+    EXPECT_STREQ(status.GetPaneText(4), "");  // no comparison
+    EXPECT_STREQ(status.GetPaneText(5), "CAP");
+    EXPECT_STREQ(status.GetPaneText(6), "");
     keys[VK_CAPITAL] = caps;
     ::SetKeyboardState(keys);
 }
