@@ -44,7 +44,16 @@ void PutUtf8(Out& out, char32_t ch)
         out.push_back(static_cast<T>(0x80 | ((ch >> (6 * n)) & 0x3F)));
 }
 
-// The UTF-16 units of ch: one, or a surrogate pair.
+// Pairs of a block where capitals and small letters alternate: bEvenUpper when the capital
+// has the even code.
+char32_t AlternatingCase(char32_t ch, bool bEvenUpper)
+{
+    const bool bUpper = ((ch & 1) == 0) == bEvenUpper;
+    return bUpper ? ch + 1 : ch - 1;
+}
+
+}  // namespace
+
 int Utf16Units(char32_t ch, char16_t units[2])
 {
     if (ch < 0x10000) {
@@ -56,16 +65,6 @@ int Utf16Units(char32_t ch, char16_t units[2])
     units[1] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     return 2;
 }
-
-// Pairs of a block where capitals and small letters alternate: bEvenUpper when the capital
-// has the even code.
-char32_t AlternatingCase(char32_t ch, bool bEvenUpper)
-{
-    const bool bUpper = ((ch & 1) == 0) == bEvenUpper;
-    return bUpper ? ch + 1 : ch - 1;
-}
-
-}  // namespace
 
 DecodedChar DecodeUtf8(const std::uint8_t* pBytes, std::size_t nCount)
 {
@@ -135,12 +134,6 @@ void AppendUtf8(std::string& str, char32_t ch)
 void AppendUtf8(std::vector<std::uint8_t>& bytes, char32_t ch)
 {
     PutUtf8(bytes, ch);
-}
-
-void AppendUtf16(std::u16string& str, char32_t ch)
-{
-    char16_t units[2];
-    str.append(units, static_cast<std::size_t>(Utf16Units(ch, units)));
 }
 
 void AppendUtf16(std::vector<std::uint8_t>& bytes, char32_t ch, bool bBigEndian)

@@ -50,8 +50,20 @@ DecodedChar DecodeUtf16(const std::uint8_t* pBytes, std::size_t nCount, bool bBi
 // the order asked for.
 void AppendUtf8(std::string& str, char32_t ch);
 void AppendUtf8(std::vector<std::uint8_t>& bytes, char32_t ch);
-void AppendUtf16(std::u16string& str, char32_t ch);
 void AppendUtf16(std::vector<std::uint8_t>& bytes, char32_t ch, bool bBigEndian);
+// The UTF-16 units of ch: one, or a surrogate pair; their count.
+int Utf16Units(char32_t ch, char16_t units[2]);
+// Appends ch to a string of 16-bit units of any type: std::u16string, or std::wstring where
+// wchar_t has 16 bits (Windows).
+template <class Units>
+void AppendUtf16(Units& str, char32_t ch)
+{
+    static_assert(sizeof(typename Units::value_type) == 2, "a string of 16-bit units");
+    char16_t units[2];
+    const int nUnits = Utf16Units(ch, units);
+    for (int n = 0; n < nUnits; ++n)
+        str += static_cast<typename Units::value_type>(units[n]);
+}
 
 // The code points of UTF-8 text, or false when it is not valid UTF-8.
 bool DecodeUtf8Text(const std::string& strText, std::u32string& codes);

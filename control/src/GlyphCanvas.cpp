@@ -1,9 +1,12 @@
 #include "GlyphCanvas.h"
 
+#include "core/Unicode.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 // A DIB section of 32-bit pixels, top row first, its bits in *ppBits.
@@ -137,15 +140,9 @@ void CGlyphCanvas::Render(char32_t ch, Glyph& glyph)
     dcBox.FillSolidRect(0, 0, cxBox, cyBox, RGB(0, 0, 0));
     dcBox.SetBkMode(TRANSPARENT);
     dcBox.SetTextColor(RGB(255, 255, 255));
-    wchar_t sz[2];
-    const int nUnits = ch >= 0x10000 ? 2 : 1;
-    if (nUnits == 2) {
-        sz[0] = static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
-        sz[1] = static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
-    } else {
-        sz[0] = static_cast<wchar_t>(ch);
-    }
-    ::TextOutW(dcBox.m_hDC, m_nAdvance, 0, sz, nUnits);
+    std::wstring strChar;
+    qcore::AppendUtf16(strChar, ch);
+    ::TextOutW(dcBox.m_hDC, m_nAdvance, 0, strChar.data(), static_cast<int>(strChar.size()));
     ::GdiFlush();
     for (int y = 0; y < cyBox; ++y) {
         for (int x = 0; x < cxBox; ++x) {

@@ -2,9 +2,11 @@
 #include "QuadrillePages.h"
 
 #include "core/Layout.h"
+#include "core/Unicode.h"
 #include "core/ValueFormat.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,17 +24,10 @@ void CharAt(CDC& dc, int x, int y, char32_t ch, int cw)
 {
     if (ch == CQuadrilleCtrl::kContinuation)
         return;
-    wchar_t sz[2];
-    UINT nUnits = 1;
-    if (ch >= 0x10000) {
-        sz[0] = static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
-        sz[1] = static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
-        nUnits = 2;
-    } else {
-        sz[0] = static_cast<wchar_t>(ch);
-    }
+    std::wstring strChar;
+    qcore::AppendUtf16(strChar, ch);
     const INT advances[2] = { cw, 0 };
-    ::ExtTextOutW(dc.m_hDC, x + cw, y, 0, nullptr, sz, nUnits, advances);
+    ::ExtTextOutW(dc.m_hDC, x + cw, y, 0, nullptr, strChar.data(), static_cast<UINT>(strChar.size()), advances);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/FieldRow.h"
 #include "core/Layout.h"
 #include "core/Navigation.h"
+#include "core/Unicode.h"
 #include "fw/Debug.h"
 
 #include <algorithm>
@@ -27,22 +28,12 @@ std::wstring WideText(const CString& str)
     return std::wstring(str.str().begin(), str.str().end());
 }
 
-void AppendUtf16(std::wstring& str, char32_t ch)
-{
-    if (ch >= 0x10000) {
-        str += static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
-        str += static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
-    } else {
-        str += static_cast<wchar_t>(ch);
-    }
-}
-
 // A character cell's text: the character between two blanks, or three blanks for a byte that
 // continues a character drawn before it.
 std::wstring CharCellText(char32_t ch, char32_t chContinuation)
 {
     std::wstring str = L" ";
-    AppendUtf16(str, ch == chContinuation ? U' ' : ch);
+    qcore::AppendUtf16(str, ch == chContinuation ? U' ' : ch);
     str += L' ';
     return str;
 }

@@ -9,21 +9,10 @@
 #include "core/FieldRow.h"
 #include "core/Digest.h"
 #include "core/Layout.h"
+#include "core/Unicode.h"
 #include "fw/Debug.h"
 
 #include <algorithm>
-
-namespace {
-void AppendUtf16(std::wstring& str, char32_t ch)
-{
-    if (ch >= 0x10000) {
-        str += static_cast<wchar_t>(0xD800 + ((ch - 0x10000) >> 10));
-        str += static_cast<wchar_t>(0xDC00 + ((ch - 0x10000) & 0x3FF));
-    } else {
-        str += static_cast<wchar_t>(ch);
-    }
-}
-}  // namespace
 
 COLORREF CQuadrilleCtrl::InkColor(int nField, int nInk, BOOL bDisabled) const
 {
@@ -257,7 +246,7 @@ void CQuadrilleCtrl::PaintFieldRow(CDC& dc, int nField, std::int64_t nFirst, int
                 s.advances[nLastUnit] = glyph.x - nLastPlace;
             nLastUnit = s.strRun.size();
             nLastPlace = glyph.x;
-            AppendUtf16(s.strRun, glyph.ch);
+            qcore::AppendUtf16(s.strRun, glyph.ch);
             s.advances.resize(s.strRun.size(), 0);  // a surrogate pair's second unit advances nothing
             s.advances[nLastUnit] = pitch.nAdvance;
         }
@@ -285,7 +274,7 @@ void CQuadrilleCtrl::PaintFieldRowByCell(CDC& dc, int nField, int nLeft, int nTo
             strText.assign(cell.pszText, cell.pszText + cell.nLength);
         } else {
             strText = L" ";
-            AppendUtf16(strText, cell.chChar == qcore::kNoGlyph ? U' ' : cell.chChar);
+            qcore::AppendUtf16(strText, cell.chChar == qcore::kNoGlyph ? U' ' : cell.chChar);
             strText += L' ';
         }
         const int nRight = CellRight(dc, nField, x, strText);
