@@ -142,6 +142,12 @@ bool BookmarkList::Erase(std::uint64_t nPosition, std::uint64_t nCount)
     return bChanged;
 }
 
+bool BookmarkList::Replace(std::uint64_t nPosition, std::uint64_t nRemoved, std::uint64_t nInserted)
+{
+    const std::uint64_t nEnd = nPosition + std::min(nRemoved, nInserted);
+    return nInserted > nRemoved ? Insert(nEnd, nInserted - nRemoved) : Erase(nEnd, nRemoved - nInserted);
+}
+
 bool BookmarkList::Truncate(std::uint64_t nSize)
 {
     const std::size_t nBefore = m_items.size();

@@ -40,6 +40,10 @@ public:
     // when no bookmark changed.
     bool Insert(std::uint64_t nPosition, std::uint64_t nCount);
     bool Erase(std::uint64_t nPosition, std::uint64_t nCount);
+    // nRemoved bytes at nPosition replaced by nInserted others (an edit, its undo or its
+    // redo): the bytes written over keep their bookmarks, and what the replacement adds or
+    // takes away is inserted or erased after them.
+    bool Replace(std::uint64_t nPosition, std::uint64_t nRemoved, std::uint64_t nInserted);
     // Drops the bookmarks at or past nSize: the file is shorter than when they were set.
     bool Truncate(std::uint64_t nSize);
 

@@ -28,6 +28,7 @@ bool EditLayer::Write(std::uint64_t nPosition, const std::uint8_t* pData, std::s
     const std::uint64_t nGrowsFrom = bInsert ? nSize : nPosition;  // where the new end is counted from
     if (nPosition > nSize || nCount > ~std::uint64_t(0) - nGrowsFrom || (!pData && nCount))
         return false;
+    m_lastReplacements.clear();
     if (nCount)
         Apply(nPosition, bInsert ? 0 : std::min<std::uint64_t>(nCount, nSize - nPosition), pData, nCount, before, after);
     return true;
@@ -38,6 +39,7 @@ bool EditLayer::Erase(std::uint64_t nPosition, std::uint64_t nCount, const Caret
     const std::uint64_t nSize = GetSize();
     if (nPosition > nSize || nCount > nSize - nPosition)
         return false;
+    m_lastReplacements.clear();
     if (nCount)
         Apply(nPosition, nCount, nullptr, 0, before, after);
     return true;
@@ -64,6 +66,7 @@ void EditLayer::Apply(std::uint64_t nPosition, std::uint64_t nErase, const std::
         m_nSavePoint = kNoSavePoint;
     ++m_nDone;
     m_bGroupHasStep = m_bGroupOpen;
+    m_lastReplacements = { Replacement{ nPosition, nErase, nCount } };
 }
 
 void EditLayer::BeginGroup()
@@ -85,6 +88,7 @@ std::optional<CaretRecord> EditLayer::Redo()
 std::optional<CaretRecord> EditLayer::Travel(bool bBack)
 {
     m_bGroupOpen = false;
+    m_lastReplacements.clear();
     if (bBack ? !CanUndo() : !CanRedo())
         return std::nullopt;
     m_plan.reset();
@@ -92,7 +96,9 @@ std::optional<CaretRecord> EditLayer::Travel(bool bBack)
     do {
         const Step& step = m_steps[bBack ? m_nDone - 1 : m_nDone];
         const std::vector<Span>& taken = bBack ? step.inserted : step.removed;
-        m_table.Replace(step.nPosition, TotalLength(taken), bBack ? step.removed : step.inserted);
+        const std::vector<Span>& given = bBack ? step.removed : step.inserted;
+        m_table.Replace(step.nPosition, TotalLength(taken), given);
+        m_lastReplacements.push_back({ step.nPosition, TotalLength(taken), TotalLength(given) });
         m_nDone = bBack ? m_nDone - 1 : m_nDone + 1;
         caret = bBack ? step.before : step.after;
     } while (m_nDone > 0 && m_nDone < m_steps.size() && m_steps[m_nDone].bJoined);

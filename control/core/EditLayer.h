@@ -25,6 +25,7 @@
 #include "TaskProgress.h"
 
 #include <optional>
+#include <vector>
 
 namespace qcore {
 
@@ -39,6 +40,17 @@ struct CaretRecord {
 inline bool operator==(const CaretRecord& a, const CaretRecord& b)
 {
     return a.nFirst == b.nFirst && a.nLast == b.nLast && a.nAnchor == b.nAnchor && a.nField == b.nField;
+}
+
+// A change of the document's bytes: nRemoved bytes at nPosition replaced by nInserted others.
+struct Replacement {
+    std::uint64_t nPosition;
+    std::uint64_t nRemoved;
+    std::uint64_t nInserted;
+};
+inline bool operator==(const Replacement& a, const Replacement& b)
+{
+    return a.nPosition == b.nPosition && a.nRemoved == b.nRemoved && a.nInserted == b.nInserted;
 }
 
 enum class RebaseResult {
@@ -75,6 +87,9 @@ public:
     // A new edit after undos drops what could be redone.
     std::optional<CaretRecord> Undo();
     std::optional<CaretRecord> Redo();
+    // What the last edit, Undo or Redo did to the bytes, in the order it did it (none when it
+    // changed nothing), so that what marks places in the document can follow them.
+    const std::vector<Replacement>& GetLastReplacements() const { return m_lastReplacements; }
 
     // The document is modified whenever the history stands anywhere but at the save point; a
     // save point dropped with the redo steps is never reached again.
@@ -132,6 +147,7 @@ private:
     std::size_t m_nSavePoint;
     bool m_bGroupOpen;
     bool m_bGroupHasStep;
+    std::vector<Replacement> m_lastReplacements;
     std::optional<RebasePlan> m_plan;  // dropped by every change of the document or history
 };
 

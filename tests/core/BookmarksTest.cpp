@@ -108,6 +108,30 @@ TEST(Bookmarks, TheyFollowInsertionsAndErasures)
     EXPECT_TRUE(list.IsEmpty());
 }
 
+TEST(Bookmarks, AReplacementKeepsTheBookmarksOfTheBytesWrittenOver)
+{
+    struct Case {
+        std::uint64_t nPosition, nRemoved, nInserted;
+        const char* pszWant;  // the positions after it, of bookmarks at 0, 5, 10 and 20
+    };
+    const Case cases[] = {
+        { 4, 3, 3, "0 5 10 20" },   // written over: nothing moves
+        { 4, 3, 5, "0 5 12 22" },   // two more: inserted after the bytes written over
+        { 4, 1, 3, "0 7 12 22" },   // the byte at 5 is past the one written over: it moves on
+        { 4, 3, 1, "0 8 18" },      // two fewer: the bookmark at 5 went with them
+        { 5, 1, 0, "0 9 19" },      // an undone insert takes its bookmark with it
+        { 5, 0, 2, "0 7 12 22" },   // a redone one moves them on
+    };
+    for (const Case& c : cases) {
+        BookmarkList list = MarksAt({ 0, 5, 10, 20 });
+        list.Replace(c.nPosition, c.nRemoved, c.nInserted);
+        std::string strPositions;
+        for (const qcore::Bookmark& b : list.Items())
+            strPositions += (strPositions.empty() ? "" : " ") + std::to_string(b.nPosition);
+        EXPECT_EQ(strPositions, c.pszWant) << c.nRemoved << " replaced by " << c.nInserted << " at " << c.nPosition;
+    }
+}
+
 TEST(Bookmarks, SavedTextReadsBackAndBadLinesArePassedOver)
 {
     BookmarkList list = MarksAt({ 0x10, 0x123456789A });

@@ -180,6 +180,58 @@ TEST(EditLayer, UndoAndRedoRestoreBytesAndCaretsByGroup)
     EXPECT_EQ(ReadText(layer), "ABCcdgh");
 }
 
+// What each edit, undo and redo tells it replaced, checked against the text before and after
+// it where it is one replacement: the text before with that stretch of the text after put in.
+TEST(EditLayer, EachChangeTellsTheBytesItReplaced)
+{
+    using qcore::Replacement;
+    CTextLayer doc("abcdefgh");
+    qcore::EditLayer& layer = doc.m_layer;
+    const struct {
+        char cDo;  // 'u' undo, 'r' redo, 'g' and 'G' begin and end a group, else an edit's kind
+        std::uint64_t nPosition;
+        const char* pszData;
+        std::uint64_t nCount;
+        std::vector<Replacement> want;
+    } steps[] = {
+        { 'o', 1, "XY", 0, { { 1, 2, 2 } } },
+        { 'i', 3, "123", 0, { { 3, 0, 3 } } },
+        { 'e', 0, "", 2, { { 0, 2, 0 } } },
+        { 'o', 8, "PQ", 0, { { 8, 1, 2 } } },  // runs past the end: the document grows
+        { 'u', 0, "", 0, { { 8, 2, 1 } } },
+        { 'e', 3, "", 0, {} },                 // nothing to do: nothing replaced
+        { 'g', 0, "", 0, {} },
+        { 'i', 0, "A", 0, { { 0, 0, 1 } } },
+        { 'e', 4, "", 1, { { 4, 1, 0 } } },
+        { 'G', 0, "", 0, {} },
+        { 'u', 0, "", 0, { { 4, 0, 1 }, { 0, 1, 0 } } },  // a group undone last step first
+        { 'r', 0, "", 0, { { 0, 0, 1 }, { 4, 1, 0 } } },
+        { 'r', 0, "", 0, {} },
+    };
+    for (const auto& step : steps) {
+        const std::string strBefore = ReadText(layer);
+        switch (step.cDo) {
+        case 'u': layer.Undo(); break;
+        case 'r': layer.Redo(); break;
+        case 'g': layer.BeginGroup(); continue;
+        case 'G': layer.EndGroup(); continue;
+        default: ASSERT_TRUE(ApplyEdit(layer, { step.cDo, step.nPosition, step.pszData, step.nCount })); break;
+        }
+        const std::vector<Replacement>& got = layer.GetLastReplacements();
+        ASSERT_EQ(got.size(), step.want.size()) << strBefore;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(got[i] == step.want[i]) << strBefore << ": " << got[i].nPosition << " " << got[i].nRemoved << " "
+                                                << got[i].nInserted;
+        if (got.size() == 1) {
+            const std::string strAfter = ReadText(layer);
+            const Replacement& r = got[0];
+            EXPECT_EQ(strAfter, strBefore.substr(0, r.nPosition) + strAfter.substr(r.nPosition, r.nInserted) +
+                                    strBefore.substr(r.nPosition + r.nRemoved))
+                << strBefore;
+        }
+    }
+}
+
 TEST(EditLayer, GroupsEndAtBeginGroupUndoAndRedo)
 {
     CTextLayer doc("abcd");
