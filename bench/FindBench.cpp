@@ -1,8 +1,8 @@
 // Find over a large file as Folio runs it (a worker's page cache over the file, an 8-byte
 // pattern that is not there), against a plain Horspool search of the same bytes already in
 // memory (the file in the system's cache), and against a plain sequential read of the file
-// from the disk (the system's file cache dropped before each run, where the system lets us:
-// under Wine on Linux, as root; find_cold_cache_dropped says whether it did).
+// from the disk (the file's pages dropped from the system's cache before each run, where the
+// system lets us: under Wine on Linux; find_cold_cache_dropped says whether it did).
 #include "Bench.h"
 #include "FileSource.h"
 #include "Measure.h"
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,7 +21,7 @@ namespace bench {
 
 namespace {
 constexpr int kWarmRuns = 5;
-constexpr int kColdRuns = 3;
+constexpr int kColdRuns = 9;
 constexpr std::size_t kChunk = 1 << 20;
 // Absent from the file below: its bytes run in an order the file's never take.
 const std::uint8_t kAbsent[8] = { 0x00, 0xFF, 0x00, 0xFF, 0x01, 0xFE, 0x01, 0xFE };
@@ -50,34 +51,48 @@ CString WriteBlock(const std::vector<std::uint8_t>& block)
         DWORD nWritten = 0;
         ::WriteFile(hFile, block.data() + nDone, static_cast<DWORD>(std::min(kChunk, block.size() - nDone)), &nWritten, nullptr);
     }
+    // On the disk, so that none of its pages is dirty: the system drops only clean ones.
+    ::FlushFileBuffers(hFile);
     ::CloseHandle(hFile);
     return szPath;
 }
 
-// Asks the system to forget the files it holds in memory: under Wine on Linux, as root, a shell
-// writes Linux's drop_caches (a Windows program may start a Unix one; it does not wait for it,
-// so the shell leaves a mark when it is done). False where there is no such shell.
-bool DropFileCache()
+// wine_get_unix_file_name's result, which the caller frees from the process's heap.
+struct CHeapFree {
+    void operator()(char* p) const { ::HeapFree(::GetProcessHeap(), 0, p); }
+};
+
+// Asks the system to forget its cached pages of the file at lpszPath, and of no other file:
+// under Wine on Linux, coreutils' dd with nothing to copy advises the kernel to drop them
+// (iflag=nocache count=0), which takes no rights beyond reading the file. Wine starts a Unix
+// program without a handle to wait on, so the shell that runs dd leaves a mark beside the file
+// when it is done. False where there is no Unix name to give it (Windows).
+bool DropFileCache(LPCTSTR lpszPath)
 {
-    char szMark[64] = {};
-    std::snprintf(szMark, sizeof(szMark), "/tmp/quadrille-bench-drop-%lu", ::GetCurrentProcessId());
-    char szMarkPath[80] = {};
-    std::snprintf(szMarkPath, sizeof(szMarkPath), "Z:%s", szMark);
-    for (char* p = szMarkPath; *p; ++p)
-        *p = *p == '/' ? '\\' : *p;
-    ::DeleteFileA(szMarkPath);
-    char szCommand[160] = {};
-    std::snprintf(szCommand, sizeof(szCommand), "/bin/sh -c \"sync; echo 1 > /proc/sys/vm/drop_caches && touch %s\"", szMark);
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    const auto pfnUnixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    WCHAR szPath[MAX_PATH] = {};
+    if (!pfnUnixName || !::MultiByteToWideChar(CP_ACP, 0, lpszPath, -1, szPath, MAX_PATH))
+        return false;
+    const std::unique_ptr<char, CHeapFree> pszUnix(pfnUnixName(szPath));
+    // The shell's quotes hold any name without a quote of its own.
+    if (!pszUnix || std::strchr(pszUnix.get(), '\'') != nullptr)
+        return false;
+    const CString strMark = CString(lpszPath) + ".dropped";
+    ::DeleteFileA(strMark);
+    char szCommand[2 * MAX_PATH + 128] = {};
+    std::snprintf(szCommand, sizeof(szCommand),
+                  "/bin/sh -c \"dd if='%s' iflag=nocache count=0 status=none && touch '%s.dropped'\"", pszUnix.get(),
+                  pszUnix.get());
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!::CreateProcessA("Z:\\bin\\sh", szCommand, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    for (int i = 0; i < 1000 && ::GetFileAttributesA(szMarkPath) == INVALID_FILE_ATTRIBUTES; ++i)
+    for (int i = 0; i < 1000 && ::GetFileAttributesA(strMark) == INVALID_FILE_ATTRIBUTES; ++i)
         ::Sleep(10);
-    return ::DeleteFileA(szMarkPath) != FALSE;
+    return ::DeleteFileA(strMark) != FALSE;
 }
 
 // What Folio's Find does: a worker's cache of 16 pages of 64 KiB over the file, read ahead.
@@ -122,16 +137,19 @@ void RunFindBenchmarks(CBenchData& data)
     Report("find_vs_horspool_ratio", warm.first / warm.second, "ratio");
     block = std::vector<std::uint8_t>();
 
-    // From the disk: each run after the cache is dropped.
+    // From the disk: each run after the file's pages are dropped, which is not timed; the
+    // plain read from the cache beside it shows that they were.
     std::vector<std::uint8_t> buffer(kChunk);
-    const bool bCold = DropFileCache();
-    const auto cold = PairedMedianSeconds(
-        kColdRuns, [&] { DropFileCache(); FolioFind(pFile, pattern); },
-        [&] { DropFileCache(); PlainRead(strPath, buffer); });
+    const double dReadWarm = MedianSeconds(kColdRuns, [&] { PlainRead(strPath, buffer); });
+    const bool bCold = DropFileCache(strPath);
+    auto dropCache = [&] { DropFileCache(strPath); };
+    const std::vector<double> cold = MedianSecondsInTurns(kColdRuns, { { nullptr, [&] { FolioFind(pFile, pattern); }, dropCache },
+                                                                       { nullptr, [&] { PlainRead(strPath, buffer); }, dropCache } });
     Report("find_cold_cache_dropped", bCold ? 1.0 : 0.0, "bool");
-    Report("find_cold_ms", cold.first * 1000.0, "ms");
-    Report("read_cold_ms", cold.second * 1000.0, "ms");
-    Report("find_cold_vs_read_ratio", cold.first / cold.second, "ratio");
+    Report("find_cold_ms", cold[0] * 1000.0, "ms");
+    Report("read_cold_ms", cold[1] * 1000.0, "ms");
+    Report("read_warm_ms", dReadWarm * 1000.0, "ms");
+    Report("find_cold_vs_read_ratio", cold[0] / cold[1], "ratio");
     pFile.reset();
     ::DeleteFileA(strPath);
 }

@@ -18,8 +18,11 @@ void ByteWindow::ReadRows(ReadFn read, std::vector<std::uint8_t>& bytes, std::ve
                                      static_cast<size_t>(nEnd - nAt));
         std::fill_n(bRead.begin() + static_cast<std::ptrdiff_t>(nOffset), nGot, true);
         nAt += static_cast<std::int64_t>(nGot);
+        // On at the next row's start, measured from here: in the last row of the largest
+        // source that start lies past INT64_MAX.
+        const std::int64_t nToNextRow = nRowBytes > 0 ? nRowBytes - nAt % nRowBytes : nEnd - nAt;
         if (nAt < nEnd)
-            nAt = nRowBytes > 0 ? (nAt / nRowBytes + 1) * nRowBytes : nEnd;
+            nAt = nToNextRow < nEnd - nAt ? nAt + nToNextRow : nEnd;
     }
 }
 

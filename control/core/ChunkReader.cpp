@@ -7,8 +7,7 @@ ChunkReader::ChunkReader(IQuadrilleSource& source) : m_source(source), m_thread(
 ChunkReader::~ChunkReader()
 {
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_bPending; });
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bQuit = true;
     }
     m_changed.notify_all();
@@ -19,11 +18,7 @@ void ChunkReader::Start(std::uint64_t nPosition, std::uint8_t* pBuffer, std::siz
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_nPosition = nPosition;
-        m_pBuffer = pBuffer;
-        m_nCount = nCount;
-        m_nRead = 0;
-        m_bPending = true;
+        m_requests.push_back({ nPosition, pBuffer, nCount, 0 });
     }
     m_changed.notify_all();
 }
@@ -31,27 +26,30 @@ void ChunkReader::Start(std::uint64_t nPosition, std::uint8_t* pBuffer, std::siz
 std::size_t ChunkReader::Wait()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_bPending; });
-    const std::size_t nRead = m_nRead;
-    m_nRead = 0;
+    if (m_requests.empty())
+        return 0;
+    m_changed.wait(lock, [this] { return m_nDone > 0; });
+    const std::size_t nRead = m_requests.front().nRead;
+    m_requests.pop_front();
+    --m_nDone;
     return nRead;
 }
 
+// The requests before m_nDone are read; the one there is next. A deque keeps it in place while
+// requests are added behind it and the read ones taken from before it.
 void ChunkReader::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_bPending || m_bQuit; });
-        if (!m_bPending)
+        m_changed.wait(lock, [this] { return m_nDone < m_requests.size() || m_bQuit; });
+        if (m_bQuit)
             return;
-        const std::uint64_t nPosition = m_nPosition;
-        std::uint8_t* const pBuffer = m_pBuffer;
-        const std::size_t nCount = m_nCount;
+        Request& request = m_requests[m_nDone];
         lock.unlock();
-        const std::size_t nRead = m_source.Read(nPosition, pBuffer, nCount);
+        const std::size_t nRead = m_source.Read(request.nPosition, request.pBuffer, request.nCount);
         lock.lock();
-        m_nRead = nRead;
-        m_bPending = false;
+        request.nRead = nRead;
+        ++m_nDone;
         m_changed.notify_all();
     }
 }

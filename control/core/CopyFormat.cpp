@@ -26,17 +26,25 @@ std::uint64_t CopyTextLength(CopyKind nKind, std::uint64_t nBytes, std::size_t n
 {
     if (nBytes == 0)
         return 0;
-    const std::uint64_t nRows = (nBytes + RowWidth(nBytes, nPerRow) - 1) / RowWidth(nBytes, nPerRow);
+    const std::uint64_t nWidth = RowWidth(nBytes, nPerRow);
+    const std::uint64_t nRows = nBytes / nWidth + (nBytes % nWidth != 0);
+    // Sums and products stop at the largest count: a longer text (a hexadecimal copy of more
+    // than 6 EiB) could not be held anyway, and a wrapped count would look small.
+    constexpr std::uint64_t kMost = ~std::uint64_t(0);
+    const auto add = [](std::uint64_t a, std::uint64_t b) { return a > kMost - b ? kMost : a + b; };
+    const auto times = [](std::uint64_t k, std::uint64_t n) { return n > kMost / k ? kMost : k * n; };
     switch (nKind) {
     case CopyKind::Hex:
-        // Two digits a byte, a blank between bytes of a row, CRLF between rows.
-        return 2 * nBytes + (nBytes - nRows) + 2 * (nRows - 1);
+        // Two digits a byte, a blank between bytes of a row, CRLF between rows: three characters
+        // a byte but the last's two, and one more a row but the first.
+        return add(add(times(3, nBytes - 1), 2), nRows - 1);
     case CopyKind::CArray:
-        // "0x00" a byte, ", " between items of a row, an indent a row, ",\r\n" between rows.
-        return CArrayHeader(nBytes).size() + 4 * nBytes + 2 * (nBytes - nRows) + (sizeof(kCArrayIndent) - 1) * nRows +
-               3 * (nRows - 1) + sizeof(kCArrayEnd) - 1;
+        // "0x00" a byte, ", " between items of a row, an indent a row, ",\r\n" between rows:
+        // six characters a byte and five a row, less what the first row lacks, and the end.
+        static_assert(sizeof(kCArrayIndent) - 1 == 4 && sizeof(kCArrayEnd) - 1 == 4, "the counts below");
+        return add(add(add(CArrayHeader(nBytes).size(), times(6, nBytes)), times(5, nRows)), 1);
     default:
-        return 4 * ((nBytes + 2) / 3);
+        return times(4, nBytes / 3 + (nBytes % 3 != 0));
     }
 }
 

@@ -33,9 +33,19 @@ struct GridFormat {
     std::uint32_t dwStyle = 0;
     std::uint8_t digits[QCF_COUNT] = {};  // each field's digit count, by field index
     // Values a row: a fixed count, which may run past the client's width (the rest is cut
-    // off), or 0: as many as fit.
+    // off), or 0: as many as fit. A fixed count above kMostValuesPerRow, or above what keeps a
+    // row's pixels below 2^30, is laid out as that many: so a row's columns and a page's values
+    // (of up to 32,767 rows) stay within an int.
     int nValuesPerRow = 0;
 };
+constexpr int kMostValuesPerRow = 1 << 16;
+
+// The rows that nValues values fill at nValuesPerRow (at least 1) a row, the last perhaps in
+// part; no sum that could pass the largest count.
+inline std::int64_t RowCount(std::int64_t nValues, int nValuesPerRow)
+{
+    return nValues / nValuesPerRow + (nValues % nValuesPerRow != 0);
+}
 
 // The row height for a font height: x 1.2, truncated.
 // The largest character width or height, in pixels, that a grid's font may have: larger

@@ -63,10 +63,11 @@ HitResult HitTest(const GridGeometry& g, const GridFormat& fmt, std::int64_t nTo
     if (!rcInner.Contains(x, y) || nColumn >= g.nValuesPerRow)
         return none;
     const int nRow = (y - nInnerTop) / H;
-    const std::int64_t nIndex = nTopIndex + static_cast<std::int64_t>(nRow) * g.nValuesPerRow + nColumn;
-    if (nIndex >= nValueCount)
+    // Compared with the values left below the top: near the largest count a sum would pass it.
+    const std::int64_t nBelowTop = static_cast<std::int64_t>(nRow) * g.nValuesPerRow + nColumn;
+    if (nBelowTop >= nValueCount - nTopIndex)
         return none;
-    return { nPart, nIndex };
+    return { nPart, nTopIndex + nBelowTop };
 }
 
 Rect PartRect(const GridGeometry& g, const GridFormat& fmt, std::int64_t nTopIndex, std::int64_t nIndex, int nPart)

@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qcore {
@@ -52,7 +53,8 @@ void LayoutFields(GridGeometry& g, const Rect& rcClient, const GridFormat& fmt, 
         g.nValuesPerRow = 0;
         return;
     }
-    const int vpr = fmt.nValuesPerRow > 0 ? fmt.nValuesPerRow : dAvail > 0 ? static_cast<int>(dAvail / dPer) : 0;
+    const int nMostFixed = static_cast<int>(std::min<double>(kMostValuesPerRow, std::max(1.0, (1 << 30) / dPer)));
+    const int vpr = fmt.nValuesPerRow > 0 ? std::min(fmt.nValuesPerRow, nMostFixed) : dAvail > 0 ? static_cast<int>(dAvail / dPer) : 0;
     g.nValuesPerRow = vpr;
     for (int f = QCF_HEX; f <= QCF_OCT; ++f) {
         if (!(fmt.dwStyle & FieldBit(f)))
@@ -134,7 +136,7 @@ ScrollLayout LayoutScrollBar(GridGeometry& g, std::int64_t nValueCount, std::int
     if (g.nValuesPerRow <= 0)
         g.nValuesPerRow = 1;
     else
-        s.map = MapScrollRows((nValueCount + g.nValuesPerRow - 1) / g.nValuesPerRow - WholeRows(g));
+        s.map = MapScrollRows(RowCount(nValueCount, g.nValuesPerRow) - WholeRows(g));
     s.nPos = ScrollPositionOf(s.map, nTopIndex / g.nValuesPerRow);
     s.bShow = s.map.nMax > 0;
     const Rect& va = g.rcValueArea;

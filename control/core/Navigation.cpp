@@ -12,30 +12,35 @@ CaretMove MoveTarget(int nAction, std::int64_t F, int R, int P, std::int64_t N)
 {
     if (R <= 0)
         return { false, F };
+    // Forward moves are measured against the values left, never summed: near the largest
+    // count a sum would pass it.
+    const std::int64_t nRowStart = R * (F / R);
+    const std::int64_t nLeft = N - 1 - F;
     std::int64_t b = F;
+    bool bPastEnd = false;
+    const auto forward = [&](std::int64_t nBy) {
+        bPastEnd = nBy > nLeft;
+        b = bPastEnd ? F : F + nBy;
+    };
     switch (nAction) {
     case QEA_FIRST: b = 0; break;
     case QEA_LAST: b = N - 1; break;
-    case QEA_ROW_START: b = R * (F / R); break;
-    case QEA_ROW_END: {
-        const std::int64_t nEnd = R * (F / R + 1) - 1;
-        b = nEnd < N ? nEnd : N - 1;
-        break;
-    }
+    case QEA_ROW_START: b = nRowStart; break;
+    case QEA_ROW_END: b = nRowStart + std::min<std::int64_t>(R - 1, N - 1 - nRowStart); break;
     case QEA_LEFT: b = F - 1; break;
-    case QEA_RIGHT: b = F + 1; break;
+    case QEA_RIGHT: forward(1); break;
     case QEA_UP: b = F - R; break;
-    case QEA_DOWN: b = F + R; break;
+    case QEA_DOWN: forward(R); break;
     case QEA_PAGE_UP: b = F - P >= 0 ? F - P : F % R; break;
-    case QEA_PAGE_DOWN: b = F + P; break;
+    case QEA_PAGE_DOWN: forward(P); break;
     default: break;
     }
-    if (b >= 0 && b < N)
+    if (!bPastEnd && b >= 0 && b < N)
         return { true, b };
-    if (b < 0)
+    if (!bPastEnd && b < 0)
         return { false, 0 };
     // Past the end: stay, and show the last value unless the caret is on the last row already.
-    const bool bLastRow = R * (F / R + 1) >= N;
+    const bool bLastRow = R >= N - nRowStart;
     return { false, bLastRow ? F : N - 1 };
 }
 
@@ -106,11 +111,14 @@ int ShortcutBarPart(int nAction, std::uint32_t dwStyle)
 std::int64_t ScrollRow(int nCode, std::int64_t nRow, int nPageRows, const ScrollMap& map, int nTrackPos,
                        std::int64_t nLines)
 {
+    // Lines and pages go down against the rows left, never summed: a wheel's many lines from a
+    // row near the largest would pass it.
+    const auto down = [&](std::int64_t nBy) { return nBy >= map.nMaxRow - nRow ? map.nMaxRow : nRow + nBy; };
     switch (nCode) {
     case kSbLineUp: nRow -= nLines; break;
-    case kSbLineDown: nRow += nLines; break;
+    case kSbLineDown: nRow = down(nLines); break;
     case kSbPageUp: nRow -= nPageRows; break;
-    case kSbPageDown: nRow += nPageRows; break;
+    case kSbPageDown: nRow = down(nPageRows); break;
     case kSbThumbTrack: nRow = ScrollRowOf(map, nTrackPos); break;
     case kSbTop: nRow = 0; break;
     case kSbBottom: nRow = map.nMaxRow; break;

@@ -53,8 +53,15 @@ std::size_t PageCache::Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std:
         else
             m_pages.splice(m_pages.begin(), m_pages, found->second);
         const std::size_t nWant = std::min(nLeft, nPageBytes - nOffset);
-        const std::size_t nGot = nValid > nOffset ? std::min(nWant, nValid - nOffset) : 0;
-        std::memcpy(pBuffer + nDone, m_pages.front().pBytes.get() + nOffset, nGot);
+        std::size_t nGot;
+        if (nValid > nOffset) {
+            nGot = std::min(nWant, nValid - nOffset);
+            std::memcpy(pBuffer + nDone, m_pages.front().pBytes.get() + nOffset, nGot);
+        } else {
+            // The page's read failed at or before this read's start: the bytes from here come
+            // as the reader gives them, so that a failure costs no byte after it.
+            nGot = std::min(m_pRaw->Read(nAt, pBuffer + nDone, nWant), nWant);
+        }
         nDone += nGot;
         if (nValid < nPageBytes)
             m_pages.pop_front();  // a failed page is never kept as data

@@ -12,7 +12,9 @@
 //   no byte past the file's end is ever shown. A change of the bytes within the old size is
 //   not seen until the caller drops the pages concerned with Invalidate.
 // - A raw read that comes back short inside the size is a failure: nothing of that page is
-//   cached, and the read returns the bytes before the failure.
+//   cached, and the read returns the bytes before the failure. A read that starts after the
+//   failure, in the same page, gets what the raw reader gives from there: a bad sector costs
+//   the bytes it holds, not the rest of its page.
 //
 // One cache belongs to one thread. The raw reader may be shared by caches on several threads;
 // its Read must then be thread-safe (a positional read of a file handle is).

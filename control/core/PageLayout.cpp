@@ -28,16 +28,18 @@ PageLayout LayoutPages(const Rect& rcArea, const GridFormat& fmt, int cw, int rh
 
 std::int64_t PageLayout::PageCount() const
 {
-    const std::int64_t nRows = nCount / g.nValuesPerRow + (nCount % g.nValuesPerRow != 0);
-    return nRows / nRowsPerPage + (nRows % nRowsPerPage != 0);
+    return RowCount(RowCount(nCount, g.nValuesPerRow), nRowsPerPage);
 }
 
 std::int64_t PageLayout::PageFirst(std::int64_t nPage) const
 {
-    const std::int64_t nPerPage = static_cast<std::int64_t>(nRowsPerPage) * g.nValuesPerRow;
-    // Pages past the last start at the end; the product cannot overflow before that.
-    const std::int64_t nPages = std::clamp<std::int64_t>(nPage - 1, 0, PageCount());
-    return nFirst + std::min(nPages * nPerPage, nCount);
+    // Pages before the first start at the first value, pages past the last at the end; a page
+    // of the range starts before the end, so its product stays below the count.
+    if (nPage <= 1)
+        return nFirst;
+    if (nPage > PageCount())
+        return nFirst + nCount;
+    return nFirst + (nPage - 1) * nRowsPerPage * g.nValuesPerRow;
 }
 
 std::int64_t PageLayout::PageEnd(std::int64_t nPage) const

@@ -24,7 +24,8 @@ void RowMemo::Move(int nRows, int nMoved)
     if (m_rows.size() < static_cast<size_t>(nRows))
         m_rows.resize(static_cast<size_t>(nRows));
     const auto first = m_rows.begin(), end = m_rows.begin() + nRows;
-    if (nMoved >= nRows || -nMoved >= nRows) {
+    // Compared, not negated: the least int has no negation.
+    if (nMoved >= nRows || nMoved <= -nRows) {
         std::fill(first, end, std::nullopt);
     } else if (nMoved > 0) {
         std::move(first + nMoved, end, first);

@@ -1,7 +1,9 @@
 #pragma once
 // The scroll bar counts its positions in an int; a grid may have more rows than that. Up to
 // kMostScrollPositions rows a position is a row; beyond, rows are spread over the positions in
-// proportion, the first and last rows on the first and last positions exactly.
+// proportion, the first and last rows on the first and last positions exactly, and a position's
+// row is the first row at that position, so that the position of a position's row is the
+// position itself.
 #include <cstdint>
 
 namespace qcore {

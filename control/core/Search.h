@@ -2,6 +2,8 @@
 // Finding a pattern in a source of any size: the first match at or after a position, or the
 // last one starting before it, wrapping round at the end when asked; read in large chunks that
 // overlap by the pattern's length less one, so that no match across two chunks is missed.
+#include "Horspool.h"
+#include "PairFilter.h"
 #include "QuadrilleSource.h"
 #include "SearchPattern.h"
 #include "TaskProgress.h"
@@ -11,31 +13,27 @@
 
 namespace qcore {
 
-// Horspool's search on byte sets over bytes in memory. The window moves by the distance from
-// its end (going backward, its start) to the nearest other position whose set holds the byte
-// found there, so a wildcard shortens every shift and a set shortens its bytes' shifts.
+// The first or last match in bytes in memory: with the pair filter where it serves, else with
+// Horspool's search.
 class PatternFinder {
 public:
     static constexpr std::size_t npos = ~std::size_t(0);
 
-    explicit PatternFinder(const SearchPattern& pattern);
+    explicit PatternFinder(const SearchPattern& pattern) : m_filter(pattern), m_horspool(pattern) {}
 
     // The start of the first (last) match lying wholly within the nCount bytes, or npos.
-    std::size_t FindFirst(const std::uint8_t* pBytes, std::size_t nCount) const;
-    std::size_t FindLast(const std::uint8_t* pBytes, std::size_t nCount) const;
+    std::size_t FindFirst(const std::uint8_t* pBytes, std::size_t nCount) const
+    {
+        return m_filter.IsUsable() ? m_filter.FindFirst(pBytes, nCount) : m_horspool.FindFirst(pBytes, nCount);
+    }
+    std::size_t FindLast(const std::uint8_t* pBytes, std::size_t nCount) const
+    {
+        return m_filter.IsUsable() ? m_filter.FindLast(pBytes, nCount) : m_horspool.FindLast(pBytes, nCount);
+    }
 
 private:
-    template <bool bBackward>
-    std::size_t Scan(const std::uint8_t* pBytes, std::size_t nCount) const;
-
-    SearchPattern m_pattern;
-    std::size_t m_nLength;
-    // Forward: the move for the window's last byte, 0 where that byte may end a match (the
-    // window is tried), and the move after a try. Backward: the same for the window's first byte.
-    std::size_t m_anSkip[256];
-    std::size_t m_anShift[256];
-    std::size_t m_anSkipBack[256];
-    std::size_t m_anShiftBack[256];
+    PairFilter m_filter;
+    HorspoolFinder m_horspool;
 };
 
 enum class SearchOutcome { Found, NotFound, Cancelled, ReadFailed };
@@ -53,9 +51,9 @@ struct SearchOptions {
     bool bBackward = false;
     bool bWrap = false;
     std::size_t nChunkSize = kSearchChunk;  // bytes a read (at least the pattern's length)
-    // Forward, the next chunk is read on a thread of the search's own while this one is
+    // Forward, the next chunks are read on a thread of the search's own while this one is
     // scanned: a file from the disk costs about its reading alone. The source is then read
-    // from that thread (one read at a time), so it must not be one thread's.
+    // from that thread (one read at a time, in order), so it must not be one thread's.
     bool bReadAhead = false;
 };
 

@@ -37,10 +37,11 @@ ScrollTarget EnsureVisibleTop(std::int64_t nIndex, int nValuesPerRow, int nValue
     const std::int64_t nRowStart = R * (nIndex / R);
     if (nRowStart < nTopIndex)
         return { true, nRowStart };
-    if (nRowStart < nTopIndex + P)
+    // Differences, not sums: near the largest count a sum would pass it.
+    if (nRowStart - nTopIndex < P)
         return { false, nTopIndex };
     // The row becomes the last whole row shown; with no whole row on the page, the first.
-    std::int64_t nTop = P >= R ? nRowStart + R - P : nRowStart;
+    std::int64_t nTop = P >= R ? nRowStart - (P - R) : nRowStart;
     if (nTop < 0)
         nTop = 0;
     nTop -= nTop % R;

@@ -67,9 +67,16 @@ int ReadValue(const ByteSpan& span, std::int64_t nStart, int nBytes, bool bLowTo
 {
     if (!span.pBytes)
         return 0;
+    // The bytes are counted from the span's start: a value at the end of the largest source
+    // reaches past INT64_MAX. One that ends before the span or starts after it has none of it;
+    // the gap before is taken unsigned, as it may pass INT64_MAX too.
+    const std::uint64_t nGapBefore = static_cast<std::uint64_t>(span.nFirst) - static_cast<std::uint64_t>(nStart);
+    if (nStart < span.nFirst ? nGapBefore >= static_cast<std::uint64_t>(nBytes) : nStart - span.nFirst >= span.nCount)
+        return 0;
+    const std::int64_t nFrom = nStart - span.nFirst;
     std::uint32_t uValue = 0;
     for (int n = 0; n < nBytes; ++n) {
-        const std::int64_t nAt = (bLowToHigh ? nStart + nBytes - 1 - n : nStart + n) - span.nFirst;
+        const std::int64_t nAt = bLowToHigh ? nFrom + nBytes - 1 - n : nFrom + n;
         if (nAt < 0 || nAt >= span.nCount)
             continue;
         uValue = (uValue << 8) | span.pBytes[nAt];

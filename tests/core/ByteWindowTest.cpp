@@ -57,6 +57,18 @@ TEST(ByteWindow, AFailedReadCostsOnlyTheRowsItTouches)
     EXPECT_EQ(window.Data().pBytes[45], 0);  // no stale or guessed byte
 }
 
+TEST(ByteWindow, AFailureInTheLastRowOfTheLargestSource)
+{
+    // The row after the last would start at 2^63: reading stops at the window's end instead.
+    CSyntheticSource source(INT64_MAX, Low);
+    source.FailFrom(INT64_MAX - 4);
+    qcore::ByteWindow window;
+    window.Load(source, INT64_MAX - 64, 64, 16);
+    EXPECT_TRUE(window.IsReadable(INT64_MAX - 64, 60));
+    EXPECT_FALSE(window.IsReadable(INT64_MAX - 4, 1));
+    EXPECT_FALSE(window.IsReadable(INT64_MAX - 1, 1));
+}
+
 TEST(ByteWindow, ASourceThatShrankLeavesItsTailUnreadable)
 {
     CSyntheticSource source(100, Low);

@@ -78,10 +78,17 @@ TEST(CopyText, LengthsAndChunksAgreeWithTheWholeText)
             }
         }
     }
-    // A selection too large for any clipboard is measured without overflow.
-    const std::uint64_t n3GiB = std::uint64_t(3) << 30;
+    // A selection too large for any clipboard is measured without overflow; one whose text
+    // would pass the largest count, the largest source among them, counts as the largest.
+    const std::uint64_t n3GiB = std::uint64_t(3) << 30, nMost = ~std::uint64_t(0);
     EXPECT_EQ(CopyTextLength(CopyKind::Base64, n3GiB, 0), std::uint64_t(4) << 30);
     EXPECT_EQ(CopyTextLength(CopyKind::Hex, n3GiB, 0), 3 * n3GiB - 1);
+    for (const CopyKind nKind : { CopyKind::Hex, CopyKind::CArray }) {
+        EXPECT_EQ(CopyTextLength(nKind, INT64_MAX, 16), nMost);
+        EXPECT_EQ(CopyTextLength(nKind, nMost, 0), nMost);
+    }
+    EXPECT_EQ(CopyTextLength(CopyKind::Base64, INT64_MAX, 0), 4 * (std::uint64_t(INT64_MAX) / 3 + 1));
+    EXPECT_EQ(CopyTextLength(CopyKind::Base64, nMost, 0), nMost);
 }
 
 TEST(ParsePastedHex, CopiedTextsAndRefusals)

@@ -139,20 +139,26 @@ TEST(PartRect, CellsBarItemsAndNothing)
 
 TEST(PartRect, AtTheEndOfAHugeSourceAndFarFromTheRowsShown)
 {
-    // The last rows of 2^40 values: cells hit and framed as at the start; cells far above or
-    // below the rows shown lie outside the client area, never wrapped into it.
-    Grid grid;
-    const int vpr = grid.g.nValuesPerRow;
-    grid.nCount = std::int64_t(1) << 40;
-    grid.nTop = grid.nCount - grid.nCount % vpr - 3 * vpr;
-    for (std::int64_t i = grid.nTop; i < grid.nCount; i += 7) {
-        const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, i, QCH_HEX);
-        EXPECT_EQ(grid.Hit((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2).nIndex, i);
-    }
-    EXPECT_EQ(grid.Hit(52 + 24 * (vpr - 1), 26 + 3 * 19 + 2).nPart, QCH_NONE);  // past the last value
-    for (std::int64_t nAway : { -(std::int64_t(1) << 35), std::int64_t(-1), std::int64_t(1) << 35 }) {
-        const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, grid.nTop + nAway, QCH_HEX);
-        EXPECT_TRUE(rc.bottom <= 26 || rc.top >= 400) << nAway;
+    // The last rows of 2^40 values and of the largest count: cells hit and framed as at the
+    // start; cells far above or below the rows shown lie outside the client area, never
+    // wrapped into it.
+    for (const std::int64_t nCount : { std::int64_t(1) << 40, INT64_MAX }) {
+        Grid grid;
+        const int vpr = grid.g.nValuesPerRow;
+        grid.nCount = nCount;
+        grid.nTop = grid.nCount - grid.nCount % vpr - 3 * vpr;
+        for (std::int64_t nBelowTop = 0; nBelowTop < grid.nCount - grid.nTop; nBelowTop += 7) {
+            const std::int64_t i = grid.nTop + nBelowTop;
+            const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, i, QCH_HEX);
+            EXPECT_EQ(grid.Hit((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2).nIndex, i);
+        }
+        EXPECT_EQ(grid.Hit(52 + 24 * (vpr - 1), 26 + 3 * 19 + 2).nPart, QCH_NONE) << nCount;  // past the last value
+        for (std::int64_t nAway : { -(std::int64_t(1) << 35), std::int64_t(-1), std::int64_t(1) << 35 }) {
+            if (nAway >= grid.nCount - grid.nTop)
+                continue;  // no value lies that far below the last rows of the largest count
+            const Rect rc = qcore::PartRect(grid.g, grid.fmt, grid.nTop, grid.nTop + nAway, QCH_HEX);
+            EXPECT_TRUE(rc.bottom <= 26 || rc.top >= 400) << nAway;
+        }
     }
 }
 

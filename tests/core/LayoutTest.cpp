@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using qcore::GridFormat;
@@ -76,6 +78,35 @@ TEST(LayoutFields, AFixedNumberOfValuesARow)
     onlyAddress.fmt.nValuesPerRow = 16;
     qcore::LayoutFields(onlyAddress.g, { 0, 0, 600, 400 }, onlyAddress.fmt, SB);
     EXPECT_EQ(onlyAddress.g.nValuesPerRow, 0);
+}
+
+TEST(LayoutFields, AFixedCountBeyondWhatARowHolds)
+{
+    // Every field of words, asked for INT_MAX values a row: laid out as the most a row takes,
+    // 65,536 in a small font, and fewer in the grid's largest font and in a printer's font of
+    // 16,000 pixels a character, where 2^30 pixels end the row (a value takes 37 characters
+    // and a pixel); the columns follow each other and a page of 32,767 one-pixel rows still
+    // counts its values in an int.
+    const std::uint32_t dwAll = QCS_FIELD_MASK | QCS_WORD_DATA;
+    struct Case {
+        int cw;
+        int nWant;
+    };
+    const Case cases[] = { { CW, qcore::kMostValuesPerRow },
+                           { qcore::kMaxFontPixels, (1 << 30) / (37 * qcore::kMaxFontPixels + 1) },
+                           { 16000, (1 << 30) / (37 * 16000 + 1) } };
+    for (const Case& c : cases) {
+        Fixture f(dwAll, 16);
+        f.g.nCharWidth = c.cw;
+        f.g.nRowHeight = 1;
+        f.fmt.nValuesPerRow = INT_MAX;
+        qcore::LayoutGrid(f.g, { 0, 0, 600, 32767 }, f.fmt, SB);
+        EXPECT_EQ(f.g.nValuesPerRow, c.nWant) << c.cw;
+        for (int nField = QCF_HEX; nField < QCF_COUNT; ++nField)
+            EXPECT_EQ(f.g.rcField[nField].left, f.g.rcField[nField - 1].right) << c.cw << " " << nField;
+        EXPECT_GT(f.g.rcField[QCF_ASCII].right, f.g.rcField[QCF_ASCII].left);
+        EXPECT_EQ(f.g.nValuesPerPage, qcore::WholeRows(f.g) * c.nWant);
+    }
 }
 
 TEST(LayoutFields, NoValueFieldOrNoRoom)
@@ -172,6 +203,10 @@ TEST(LayoutScrollBar, RangeFromRowsNeededAndShown)
     f.g.nValuesPerRow = 16;
     f.g.rcValueArea = { 0, 0, 600, 80 };
     EXPECT_EQ(qcore::LayoutScrollBar(f.g, 256, 96, SB).nPos, 6);
+    // The largest count: 2^59 rows of 16, the last part full, four of them shown.
+    const qcore::ScrollLayout largest = qcore::LayoutScrollBar(f.g, INT64_MAX, 0, SB);
+    EXPECT_EQ(largest.map.nMaxRow, (std::int64_t(1) << 59) - 4);
+    EXPECT_EQ(largest.map.nMax, qcore::kMostScrollPositions);
 
     // No row fits: every row counts. No value column: one value per row from now on.
     f.g.rcValueArea = { 0, 0, 600, 10 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -237,37 +239,45 @@ TEST(ScrollRow, LinesAndPagesMoveByRowsOverAnyNumberOfRows)
     EXPECT_EQ(ScrollRow(kSbLineDown, nLast, 40, map, 0), nLast);
     EXPECT_EQ(ScrollRow(kSbBottom, 0, 40, map, 0), nLast);
     EXPECT_EQ(ScrollRow(kSbThumbTrack, 0, 40, map, map.nMax), nLast);
+    // The largest count's last rows: a wheel's many lines, or a page, stop at the last row.
+    const ScrollMap most = MapScrollRows(INT64_MAX - 1);
+    EXPECT_EQ(ScrollRow(kSbLineDown, INT64_MAX - 2, 40, most, 0, 365), INT64_MAX - 1);
+    EXPECT_EQ(ScrollRow(kSbPageDown, INT64_MAX - 2, 40, most, 0), INT64_MAX - 1);
 }
 
 TEST(MoveTarget, LastValuesOfAHugeSource)
 {
-    // 16 GiB of bytes, 16 a row, 40 rows a page: every move stays exact at the end.
+    // 16 GiB of bytes and the largest count, 16 a row, 40 rows a page: every move stays exact
+    // at the end, where a row or a page further on lies past the largest count.
     using namespace qcore;
-    const std::int64_t N = std::int64_t(16) << 30, F = N - 1;
-    const int R = 16, P = 640;
-    struct Case {
-        int nAction;
-        std::int64_t nFrom;
-        bool bSelect;
-        std::int64_t nTarget;
-    };
-    const Case cases[] = {
-        { QEA_LAST, 0, true, F },
-        { QEA_FIRST, F, true, 0 },
-        { QEA_RIGHT, F, false, F },           // already on the last row: stays
-        { QEA_DOWN, F - 16, true, F },
-        { QEA_DOWN, F - 20, true, F - 4 },
-        { QEA_DOWN, F - 5, false, F - 5 },    // on the last row: no value below, it stays
-        { QEA_PAGE_DOWN, F - 100, false, F },
-        { QEA_PAGE_UP, F, true, F - P },
-        { QEA_ROW_START, F, true, F - 15 },
-        { QEA_ROW_END, F - 15, true, F },
-        { QEA_LEFT, F, true, F - 1 },
-    };
-    for (const Case& c : cases) {
-        const CaretMove move = MoveTarget(c.nAction, c.nFrom, R, P, N);
-        EXPECT_EQ(move.bSelect, c.bSelect) << c.nAction;
-        EXPECT_EQ(move.nTarget, c.nTarget) << c.nAction;
+    for (const std::int64_t N : { std::int64_t(16) << 30, INT64_MAX }) {
+        const int R = 16, P = 640;
+        const std::int64_t F = N - 1, L = F - F % R;  // the last value and its row's start
+        struct Case {
+            int nAction;
+            std::int64_t nFrom;
+            bool bSelect;
+            std::int64_t nTarget;
+        };
+        const Case cases[] = {
+            { QEA_LAST, 0, true, F },
+            { QEA_FIRST, F, true, 0 },
+            { QEA_RIGHT, F, false, F },           // already on the last row: stays
+            { QEA_DOWN, F - 16, true, F },
+            { QEA_DOWN, F - 20, true, F - 4 },
+            { QEA_DOWN, F - 5, false, F - 5 },    // on the last row: no value below, it stays
+            { QEA_DOWN, L - 1, L + 15 <= F, std::min(L + 15, F) },  // the row before's end: below it or the last shown
+            { QEA_PAGE_DOWN, F - 100, false, F },
+            { QEA_PAGE_UP, F, true, F - P },
+            { QEA_ROW_START, F, true, L },
+            { QEA_ROW_END, L, true, F },
+            { QEA_LEFT, F, true, F - 1 },
+        };
+        for (const Case& c : cases) {
+            const CaretMove move = MoveTarget(c.nAction, c.nFrom, R, P, N);
+            EXPECT_EQ(move.bSelect, c.bSelect) << c.nAction << " of " << N;
+            EXPECT_EQ(move.nTarget, c.nTarget) << c.nAction << " of " << N;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +114,41 @@ TEST_F(PageCacheTest, AFailedReadGivesWhatCameBeforeItAndCachesNothingOfIt)
     EXPECT_EQ(m_cache.Read(30, buffer.data(), 20), 20u);
     for (std::size_t i = 0; i < 20; ++i)
         EXPECT_EQ(buffer[i], ByteAt(30 + i));
+}
+
+// A file with one bad byte: a read stops short there, and reads after it go on.
+class CBadByteSource : public CSyntheticSource {
+public:
+    CBadByteSource(std::uint64_t nSize, ByteAt byteAt, std::uint64_t nBad) : CSyntheticSource(nSize, std::move(byteAt)), m_nBad(nBad) {}
+    std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override
+    {
+        if (nPosition <= m_nBad && m_nBad - nPosition < nCount)
+            nCount = static_cast<std::size_t>(m_nBad - nPosition);
+        return CSyntheticSource::Read(nPosition, pBuffer, nCount);
+    }
+
+private:
+    std::uint64_t m_nBad;
+};
+
+TEST(PageCache, ABadByteCostsItselfNotTheRestOfItsPage)
+{
+    // Byte 40 of page 2 (32-47) is bad: the bytes after it in that page read as the file has them.
+    auto pRaw = std::make_shared<CBadByteSource>(100, ByteAt, 40);
+    qcore::PageCache cache(pRaw, 16, 4);
+    const ReadCase cases[] = {
+        { 41, 5, 5 },   // after the bad byte, in its page
+        { 36, 10, 4 },  // up to it
+        { 40, 1, 0 },   // the bad byte itself
+        { 44, 20, 20 }, // from after it into the next page
+        { 32, 16, 8 },  // the whole page
+    };
+    for (const ReadCase& c : cases) {
+        std::vector<std::uint8_t> buffer(c.nCount);
+        ASSERT_EQ(cache.Read(c.nPosition, buffer.data(), c.nCount), c.nWant) << c.nPosition;
+        for (std::size_t i = 0; i < c.nWant; ++i)
+            EXPECT_EQ(buffer[i], ByteAt(c.nPosition + i)) << c.nPosition + i;
+    }
 }
 
 TEST(PageCache, AFileThatShrankOrChangedShowsNoStaleBytes)

@@ -83,22 +83,24 @@ TEST(PageLayout, PagesOfABlock)
 
 TEST(PageLayout, AHugeBlockIsCountedNotListed)
 {
-    // 512 MiB of bytes: the count and the last page come from arithmetic alone.
-    // 512 MiB and 16 TiB of bytes, the latter with more pages than an int counts, and a range
-    // that starts inside the source: the count and the last page come from arithmetic alone.
-    for (const std::int64_t nValues : { std::int64_t(512) << 20, std::int64_t(16) << 40 }) {
+    // 512 MiB and 16 TiB of bytes, the latter with more pages than an int counts, and the
+    // largest count, and a range that starts inside the source: the count and the last page
+    // come from arithmetic alone, and page numbers beyond the pages, however far, name none.
+    for (const std::int64_t nValues : { std::int64_t(512) << 20, std::int64_t(16) << 40, INT64_MAX }) {
         for (const std::int64_t nFirst : { std::int64_t(0), std::int64_t(12345) }) {
             const PageLayout p = qcore::LayoutPages({ 0, 0, 4800, 6600 }, Format(kAddrHexAscii), 48, 93, nFirst, nValues - 1);
             const std::int64_t nPerPage = static_cast<std::int64_t>(p.nRowsPerPage) * p.g.nValuesPerRow;
             const std::int64_t nCount = nValues - nFirst;
             const std::int64_t nPages = p.PageCount();
-            EXPECT_EQ(nPages, (nCount + nPerPage - 1) / nPerPage);
+            EXPECT_EQ(nPages, nCount / nPerPage + (nCount % nPerPage != 0));
             EXPECT_EQ(p.PageEnd(nPages), nValues);
             EXPECT_LT(p.PageFirst(nPages), nValues);
             EXPECT_EQ((p.PageFirst(nPages) - nFirst) % p.g.nValuesPerRow, 0);
             EXPECT_EQ(p.PageEnd(nPages - 1), p.PageFirst(nPages));
             EXPECT_EQ(p.PageFirst(nPages + 5), nValues);  // pages past the last are empty
             EXPECT_EQ(p.PageFirst(0), nFirst);
+            EXPECT_EQ(p.PageFirst(INT64_MIN), nFirst);
+            EXPECT_EQ(p.PageEnd(INT64_MAX), nValues);
         }
     }
 }

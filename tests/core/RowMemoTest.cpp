@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -32,6 +33,8 @@ TEST(RowMemo, RowsKeepTheirDigestsAsTheyMove)
         { -3, { -1, -1, -1, 0, 1, 5 } },
         { 5, { -1, -1, -1, -1, -1, 5 } },
         { -7, { -1, -1, -1, -1, -1, 5 } },
+        { INT_MAX, { -1, -1, -1, -1, -1, 5 } },
+        { INT_MIN, { -1, -1, -1, -1, -1, 5 } },
     };
     for (const Case& c : cases) {
         qcore::RowMemo memo;

@@ -47,4 +47,20 @@ TEST(ScrollMap, BeyondItRowsSpreadInProportionWithExactEnds)
     }
 }
 
+TEST(ScrollMap, BeyondItAPositionsRowIsTheFirstRowThereAndMapsBack)
+{
+    // A thumb dropped at a position stays there: the row it shows is put back at that very
+    // position, and the row before it is at the position before. The first map is 2^62 - 1
+    // words at 7 a row with 17 rows shown, where positions once came back one short.
+    for (const std::int64_t nMaxRow : { ((std::int64_t(1) << 62) - 1) / 7 + 1 - 17, std::int64_t(0x80000000),
+                                        (std::int64_t(1) << 40) + 3, INT64_MAX }) {
+        const qcore::ScrollMap map = MapScrollRows(nMaxRow);
+        for (const int nPos : { 1, 2, 12345, map.nMax / 3, map.nMax / 2 + 1, map.nMax - 1 }) {
+            const std::int64_t nRow = ScrollRowOf(map, nPos);
+            EXPECT_EQ(ScrollPositionOf(map, nRow), nPos) << nMaxRow;
+            EXPECT_EQ(ScrollPositionOf(map, nRow - 1), nPos - 1) << nMaxRow;
+        }
+    }
+}
+
 }  // namespace

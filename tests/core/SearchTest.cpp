@@ -9,6 +9,7 @@ namespace {
 
 using namespace qcore;
 using core_tests::CAsciiCase;
+using core_tests::CLoggingSource;
 using core_tests::CSyntheticSource;
 using core_tests::CVectorSource;
 
@@ -71,10 +72,11 @@ private:
 
 TEST_P(SearchReading, FindsEveryPlaceAcrossChunkBoundaries)
 {
-    // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary.
+    // With 7-byte chunks and a 5-byte pattern, the placements cross every kind of boundary;
+    // the 60 bytes take from one chunk to a dozen, fewer and more than are read ahead.
     const std::vector<std::uint8_t> what = { 0x80, 0x81, 0x82, 0x83, 0x84 };
     const SearchPattern pattern = Hex("80 81 82 83 84");
-    for (std::size_t nChunk : { std::size_t(5), std::size_t(7), std::size_t(64), kSearchChunk }) {
+    for (std::size_t nChunk : { 5, 7, 12, 15, 20, 30, 59, 64 }) {
         for (std::size_t nAt = 0; nAt + what.size() <= 60; ++nAt) {
             std::vector<std::uint8_t> bytes = Background(60);
             Place(bytes, nAt, what);
@@ -177,15 +179,19 @@ TEST(SearchSource, PatternsDirectionsAndWrapping)
         { "an empty source", {}, Hex("80"), 0, false, true, none, 0, false },
     };
     for (const Case& c : cases) {
-        // Chunks shorter than the pattern, a few bytes and the usual size.
+        // Chunks shorter than the pattern, a few bytes and the usual size, read ahead or not.
         for (std::size_t nChunk : { std::size_t(1), std::size_t(3), std::size_t(16), kSearchChunk }) {
-            CVectorSource source(c.bytes);
-            const SearchResult result = SearchSource(source, c.pattern, c.nFrom, Options(c.bBackward, c.bWrap, nChunk), nullptr);
-            EXPECT_EQ(result.nOutcome, c.nOutcome) << c.pszName << " " << nChunk;
-            EXPECT_EQ(result.bWrapped, c.bWrapped) << c.pszName << " " << nChunk;
-            if (c.nOutcome == found) {
-                EXPECT_EQ(result.nPosition, c.nPosition) << c.pszName << " " << nChunk;
-                EXPECT_EQ(result.nLength, c.pattern.GetLength()) << c.pszName;
+            for (bool bReadAhead : { false, true }) {
+                CVectorSource source(c.bytes);
+                const SearchResult result =
+                    SearchSource(source, c.pattern, c.nFrom, Options(c.bBackward, c.bWrap, nChunk, bReadAhead), nullptr);
+                const std::string strCase = std::string(c.pszName) + " " + std::to_string(nChunk) + (bReadAhead ? " ahead" : "");
+                EXPECT_EQ(result.nOutcome, c.nOutcome) << strCase;
+                EXPECT_EQ(result.bWrapped, c.bWrapped) << strCase;
+                if (c.nOutcome == found) {
+                    EXPECT_EQ(result.nPosition, c.nPosition) << strCase;
+                    EXPECT_EQ(result.nLength, c.pattern.GetLength()) << strCase;
+                }
             }
         }
     }
@@ -261,6 +267,58 @@ TEST_P(SearchReading, ProgressEveryChunkAndCancel)
     EXPECT_TRUE(late.bWrapped);
 }
 
+// Reading ahead, the chunks are read one at a time in the file's order, each byte once (the
+// bytes kept from one chunk for the next are not read again), however many chunks the range
+// takes; a match found early leaves the rest of the file unread but for a few chunks ahead.
+TEST(SearchSource, ReadingAheadReadsEachByteOnceInOrder)
+{
+    struct Case {
+        const char* pszName;
+        std::uint64_t nSize;
+        std::uint64_t nMatchAt;  // none past the size
+        std::uint64_t nFrom;
+        bool bWrap;
+        // The spans of bytes read in turn: the range after nFrom, then the one before it.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    };
+    const std::uint64_t none = ~std::uint64_t(0);
+    const Case cases[] = {
+        { "one chunk", 10, none, 0, false, { { 0, 10 } } },
+        { "fewer chunks than read ahead", 40, none, 0, false, { { 0, 40 } } },
+        { "exactly the chunks read ahead and one", 80, none, 0, false, { { 0, 80 } } },
+        { "many chunks", 1000, none, 0, false, { { 0, 1000 } } },
+        { "a chunk and a byte", 17, none, 0, false, { { 0, 17 } } },
+        { "from the middle, wrapping", 1000, none, 500, true, { { 500, 1000 }, { 0, 501 } } },
+        { "a match in the last byte", 1000, 998, 0, false, { { 0, 1000 } } },
+    };
+    for (const Case& c : cases) {
+        CLoggingSource source(c.nSize);
+        if (c.nMatchAt < c.nSize)
+            source.Place(c.nMatchAt, { 0x80, 0x81 });
+        const SearchResult result = SearchSource(source, Hex("80 81"), c.nFrom, Options(false, c.bWrap, 16, true), nullptr);
+        EXPECT_EQ(result.nOutcome, c.nMatchAt < c.nSize ? SearchOutcome::Found : SearchOutcome::NotFound) << c.pszName;
+        EXPECT_EQ(source.Overlapping(), 0) << c.pszName;
+        const std::vector<CLoggingSource::Range> reads = source.Reads();
+        std::size_t nRead = 0;
+        for (const auto& [nFirst, nEnd] : c.spans) {
+            for (std::uint64_t nAt = nFirst; nAt < nEnd; nAt += reads[nRead++].nCount) {
+                ASSERT_LT(nRead, reads.size()) << c.pszName << " ends before " << nAt;
+                ASSERT_EQ(reads[nRead].nPosition, nAt) << c.pszName << " read " << nRead;
+                ASSERT_LE(reads[nRead].nCount, 16u) << c.pszName << " read " << nRead;
+                ASSERT_LE(nAt + reads[nRead].nCount, nEnd) << c.pszName << " read " << nRead;
+            }
+        }
+        EXPECT_EQ(nRead, reads.size()) << c.pszName << ": more reads than the spans";
+    }
+
+    CLoggingSource large(std::uint64_t(1) << 30);
+    large.Place(100, { 0x80, 0x81 });
+    const SearchResult early = SearchSource(large, Hex("80 81"), 0, Options(false, false, 16, true), nullptr);
+    EXPECT_EQ(early.nOutcome, SearchOutcome::Found);
+    EXPECT_EQ(early.nPosition, 100u);
+    EXPECT_LT(large.BytesRead(), 1024u);
+}
+
 TEST(SearchSource, SixteenGibibytesOfZeros)
 {
     const std::uint64_t nSize = std::uint64_t(16) << 30;
@@ -293,6 +351,41 @@ TEST(SearchSource, SixteenGibibytesOfZeros)
     EXPECT_TRUE(wrappedBack.bWrapped);
 }
 
+// The positions where every byte lies in its position's set, tried one by one.
+std::vector<std::size_t> EveryMatch(const SearchPattern& pattern, const std::vector<std::uint8_t>& bytes)
+{
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i + pattern.GetLength() <= bytes.size(); ++i) {
+        std::size_t k = 0;
+        while (k < pattern.GetLength() && pattern.GetSet(k).Has(bytes[i + k]))
+            ++k;
+        if (k == pattern.GetLength())
+            matches.push_back(i);
+    }
+    return matches;
+}
+
+// Both finders of a pattern: the pair filter where it serves, and Horspool's search always.
+struct Finders {
+    explicit Finders(const SearchPattern& pattern) : m_pattern(pattern), m_finder(pattern), m_horspool(pattern) {}
+
+    // Each finds the first and the last of the matches that trying every position finds.
+    void ExpectAgree(const std::vector<std::uint8_t>& bytes, const std::string& strCase) const
+    {
+        const std::vector<std::size_t> matches = EveryMatch(m_pattern, bytes);
+        const std::size_t nFirst = matches.empty() ? PatternFinder::npos : matches.front();
+        const std::size_t nLast = matches.empty() ? PatternFinder::npos : matches.back();
+        EXPECT_EQ(m_finder.FindFirst(bytes.data(), bytes.size()), nFirst) << strCase;
+        EXPECT_EQ(m_finder.FindLast(bytes.data(), bytes.size()), nLast) << strCase;
+        EXPECT_EQ(m_horspool.FindFirst(bytes.data(), bytes.size()), nFirst) << strCase;
+        EXPECT_EQ(m_horspool.FindLast(bytes.data(), bytes.size()), nLast) << strCase;
+    }
+
+    const SearchPattern& m_pattern;
+    const PatternFinder m_finder;
+    const HorspoolFinder m_horspool;
+};
+
 // Horspool on byte sets against trying every position, over a small alphabet that makes
 // partial matches common, with exact bytes, wildcards, letter pairs and half-known bytes.
 TEST(PatternFinder, AgreesWithTryingEveryPosition)
@@ -316,16 +409,201 @@ TEST(PatternFinder, AgreesWithTryingEveryPosition)
         std::vector<std::uint8_t> bytes(next(40));
         for (std::uint8_t& b : bytes)
             b = static_cast<std::uint8_t>(next(4) | (next(4) == 0 ? 0x10 : 0));
-        std::size_t nFirst = PatternFinder::npos, nLast = PatternFinder::npos;
-        for (std::size_t i = 0; i + sets.size() <= bytes.size(); ++i) {
-            if (pattern.MatchesAt(bytes.data() + i)) {
-                nFirst = std::min(nFirst, i);
-                nLast = i;
+        Finders(pattern).ExpectAgree(bytes, pattern.ToHex());
+    }
+}
+
+// The pair filter takes the patterns with a position it can test in two masked compares of at
+// most 16 bytes; the rest fall back to Horspool's search, and the finder agrees either way.
+TEST(PairFilter, TakesThePatternsItCanTest)
+{
+    const CAsciiCase ascii;
+    auto set = [](std::initializer_list<std::uint8_t> bytes) {
+        ByteSet result;
+        for (std::uint8_t b : bytes)
+            result.Add(b);
+        return result;
+    };
+    const ByteSet any = ByteSet::Masked(0, 0);
+    ByteSet seventeen = ByteSet::Masked(0x80, 0xF0);
+    seventeen.Add(0x00);
+    struct Case {
+        const char* pszName;
+        SearchPattern pattern;
+        bool bUsable;
+    };
+    const Case cases[] = {
+        { "exact bytes", Hex("80 81 82"), true },
+        { "one byte", Hex("80"), true },
+        { "case-blind letters", PatternFromBytes(Text("Hi"), &ascii.m_table).pattern, true },
+        { "a known high digit", Hex("8? 9?"), true },
+        { "sixteen bytes in one term", SearchPattern({ ByteSet::Masked(0x80, 0xF0) }), true },
+        { "two terms", SearchPattern({ set({ 0xA3, 0xC2, 0xC3 }) }), true },
+        { "one position it can test among wildcards", SearchPattern({ any, set({ 0x80 }), any }), true },
+        { "three terms", SearchPattern({ set({ 0x01, 0x02, 0x04 }) }), false },
+        { "seventeen bytes", SearchPattern({ seventeen }), false },
+        { "wildcards only", Hex("?? ??"), false },
+        { "wide sets and wildcards", SearchPattern({ ByteSet::Masked(0x80, 0xC0), any, set({ 0x01, 0x02, 0x04 }) }), false },
+        { "empty", SearchPattern(), false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PairFilter(c.pattern).IsUsable(), c.bUsable) << c.pszName;
+        if (c.pattern.GetLength() == 0)
+            continue;
+        // A match of the pattern's least bytes, one position off from it, and one at the end.
+        std::vector<std::uint8_t> match;
+        for (std::size_t k = 0; k < c.pattern.GetLength(); ++k) {
+            int b = 0;
+            while (!c.pattern.GetSet(k).Has(static_cast<std::uint8_t>(b)))
+                ++b;
+            match.push_back(static_cast<std::uint8_t>(b));
+        }
+        std::vector<std::uint8_t> bytes = Background(100);
+        Place(bytes, 17, match);
+        Place(bytes, 18, match);
+        Place(bytes, bytes.size() - match.size(), match);
+        Finders(c.pattern).ExpectAgree(bytes, c.pszName);
+    }
+}
+
+// Matches of a pattern that take each byte of each position's set in turn.
+class CMatches {
+public:
+    explicit CMatches(const SearchPattern& pattern) : m_members(pattern.GetLength())
+    {
+        for (std::size_t k = 0; k < pattern.GetLength(); ++k) {
+            for (int b = 0; b < 256; ++b) {
+                if (pattern.GetSet(k).Has(static_cast<std::uint8_t>(b)))
+                    m_members[k].push_back(static_cast<std::uint8_t>(b));
             }
         }
-        const PatternFinder finder(pattern);
-        EXPECT_EQ(finder.FindFirst(bytes.data(), bytes.size()), nFirst) << pattern.ToHex();
-        EXPECT_EQ(finder.FindLast(bytes.data(), bytes.size()), nLast) << pattern.ToHex();
+    }
+    // The nPick-th match: position k takes its set's byte nPick + k, counting round.
+    std::vector<std::uint8_t> Match(std::size_t nPick) const
+    {
+        std::vector<std::uint8_t> bytes;
+        for (std::size_t k = 0; k < m_members.size(); ++k)
+            bytes.push_back(m_members[k][(nPick + k) % m_members[k].size()]);
+        return bytes;
+    }
+
+private:
+    std::vector<std::vector<std::uint8_t>> m_members;
+};
+
+// Sets made by a rule for each position up to a length.
+SearchPattern Made(std::size_t nLength, ByteSet (*pfnSet)(std::size_t))
+{
+    std::vector<ByteSet> sets;
+    for (std::size_t k = 0; k < nLength; ++k)
+        sets.push_back(pfnSet(k));
+    return SearchPattern(sets);
+}
+
+// Every kind of pattern Find makes, at lengths around the scan's blocks of 16 starts, over the
+// placements a vector scan can get wrong: each alignment of a match to the blocks, the first
+// and last byte, overlapping matches, near misses that differ from a match in one position
+// (so that whichever two positions a filter tests, some near misses pass them), and chunks
+// that cut matches.
+TEST(PatternFinder, EveryKindOfPatternAgreesWithTryingEveryPosition)
+{
+    const CAsciiCase ascii;
+    const std::string strLetters = "The Quick Brown Fox Jumps Over The Lazy Dog, Sphinx Of Black Quartz, Judge My Vow! ";
+    auto text = [&](std::size_t nLength) {
+        std::vector<std::uint8_t> bytes;
+        while (bytes.size() < nLength)
+            bytes.push_back(static_cast<std::uint8_t>(strLetters[bytes.size() % strLetters.size()]));
+        return bytes;
+    };
+    auto utf16 = [&](std::size_t nLength, bool bBigEndian) {
+        const std::vector<std::uint8_t> chars = text(nLength / 2);
+        return PatternFromUtf16(std::string(chars.begin(), chars.end()), bBigEndian, true).pattern;
+    };
+    struct Case {
+        std::string strName;
+        SearchPattern pattern;
+    };
+    std::vector<Case> cases;
+    for (std::size_t nLength : { 1, 2, 3, 16, 17, 255 }) {
+        const std::string strLength = " of " + std::to_string(nLength);
+        cases.push_back({ "bytes" + strLength, Made(nLength, [](std::size_t k) { return ByteSet::Of(static_cast<std::uint8_t>(0x80 + k * 37 % 128)); }) });
+        cases.push_back({ "case-blind text" + strLength, PatternFromBytes(text(nLength), &ascii.m_table).pattern });
+        cases.push_back({ "wildcards among bytes" + strLength, Made(nLength, [](std::size_t k) {
+                              return k % 3 == 1 ? ByteSet::Masked(0, 0) : ByteSet::Of(static_cast<std::uint8_t>(0x90 + k % 7));
+                          }) });
+        cases.push_back({ "half-known bytes" + strLength, Made(nLength, [](std::size_t k) {
+                              return ByteSet::Masked(static_cast<std::uint8_t>(0x80 + k % 5 * 0x10 + k % 3), k % 2 ? 0xF0 : 0x0F);
+                          }) });
+        cases.push_back({ "one byte over and over" + strLength, Made(nLength, [](std::size_t) { return ByteSet::Of(0x80); }) });
+        cases.push_back({ "every position a wildcard" + strLength, Made(nLength, [](std::size_t) { return ByteSet::Masked(0, 0); }) });
+        cases.push_back({ "wide sets" + strLength, Made(nLength, [](std::size_t k) {
+                              return ByteSet::Masked(static_cast<std::uint8_t>(0x80 + k % 2 * 0x40), 0xC0);
+                          }) });
+        cases.push_back({ "three bytes a set" + strLength, Made(nLength, [](std::size_t k) {
+                              ByteSet set = ByteSet::Of(static_cast<std::uint8_t>(0xA3 + k % 4));
+                              set.Add(0xC2);
+                              set.Add(0xC3);
+                              return set;
+                          }) });
+        if (nLength % 2 == 0) {
+            cases.push_back({ "UTF-16LE case-blind" + strLength, utf16(nLength, false) });
+            cases.push_back({ "UTF-16BE case-blind" + strLength, utf16(nLength, true) });
+        }
+    }
+    for (const char* pszInteger : { "0x80", "-2", "0x1234", "0x7FFFFFFF", "0x0102030405060708" }) {
+        for (int nBytes : { 1, 2, 4, 8 }) {
+            const PatternBuild integer = PatternFromInteger(pszInteger, nBytes, nBytes == 4);
+            if (integer.strError.empty())
+                cases.push_back({ std::string("integer ") + pszInteger + " of " + std::to_string(nBytes), integer.pattern });
+        }
+    }
+
+    for (const Case& c : cases) {
+        const std::size_t nLength = c.pattern.GetLength();
+        const Finders finders(c.pattern);
+        const CMatches matchOf(c.pattern);
+        // A match at each alignment to the blocks from the start, and one as far from the end.
+        for (std::size_t nAt = 0; nAt < 32; ++nAt) {
+            std::vector<std::uint8_t> bytes = Background(2 * nLength + 64, static_cast<std::uint32_t>(nAt + 1));
+            Place(bytes, nAt, matchOf.Match(nAt));
+            Place(bytes, bytes.size() - nLength - nAt, matchOf.Match(nAt + 1));
+            finders.ExpectAgree(bytes, c.strName + " at " + std::to_string(nAt));
+        }
+        // Matches overlapping each other wherever the pattern allows: one match laid over the
+        // next, a byte on each time.
+        std::vector<std::uint8_t> overlaid = Background(3 * nLength + 40);
+        for (std::size_t nAt = 5; nAt < 5 + nLength + 20; ++nAt)
+            Place(overlaid, nAt, matchOf.Match(0));
+        finders.ExpectAgree(overlaid, c.strName + " overlaid");
+        // A near miss for each position whose set leaves a byte out, background between them.
+        std::vector<std::uint8_t> misses;
+        for (std::size_t k = 0; k < nLength; ++k) {
+            const ByteSet& set = c.pattern.GetSet(k);
+            int nOut = 0;
+            while (nOut < 256 && set.Has(static_cast<std::uint8_t>(nOut)))
+                ++nOut;
+            if (nOut == 256)
+                continue;
+            std::vector<std::uint8_t> miss = matchOf.Match(k);
+            miss[k] = static_cast<std::uint8_t>(nOut);
+            const std::vector<std::uint8_t> gap = Background(k % 19, static_cast<std::uint32_t>(k));
+            misses.insert(misses.end(), miss.begin(), miss.end());
+            misses.insert(misses.end(), gap.begin(), gap.end());
+        }
+        finders.ExpectAgree(misses, c.strName + " near misses");
+        // Through chunks that cut the matches, forward and backward.
+        std::vector<std::uint8_t> bytes = Background(3 * nLength + 100);
+        Place(bytes, nLength + 13, matchOf.Match(2));
+        const std::vector<std::size_t> matches = EveryMatch(c.pattern, bytes);
+        CVectorSource source(bytes);
+        for (std::size_t nChunk : { std::size_t(1), std::size_t(37), std::size_t(64) }) {
+            const SearchResult forward = SearchSource(source, c.pattern, 0, Options(false, false, nChunk), nullptr);
+            const SearchResult backward = SearchSource(source, c.pattern, bytes.size(), Options(true, false, nChunk), nullptr);
+            ASSERT_EQ(forward.nOutcome, SearchOutcome::Found) << c.strName << " " << nChunk;
+            ASSERT_EQ(backward.nOutcome, SearchOutcome::Found) << c.strName << " " << nChunk;
+            EXPECT_EQ(forward.nPosition, matches.front()) << c.strName << " " << nChunk;
+            EXPECT_EQ(backward.nPosition, matches.back()) << c.strName << " " << nChunk;
+        }
     }
 }
 

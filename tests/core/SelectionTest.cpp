@@ -82,6 +82,19 @@ TEST(EnsureVisibleTop, ScrollsOnlyWhenTheRowIsHidden)
     }
 }
 
+TEST(EnsureVisibleTop, AtTheLargestCount)
+{
+    // The last value of INT64_MAX, 16 a row and 10 rows a page: its row, 2^63 - 16, becomes
+    // the last whole row, and then stays shown; a page further on lies past the largest count.
+    const std::int64_t nLast = INT64_MAX - 1, nRow = INT64_MAX - 15, nTop = nRow - 144;
+    const qcore::ScrollTarget scrolled = qcore::EnsureVisibleTop(nLast, 16, 160, 0, INT64_MAX);
+    EXPECT_TRUE(scrolled.bScrolled);
+    EXPECT_EQ(scrolled.nTopIndex, nTop);
+    const qcore::ScrollTarget shown = qcore::EnsureVisibleTop(nLast, 16, 160, nTop, INT64_MAX);
+    EXPECT_FALSE(shown.bScrolled);
+    EXPECT_EQ(shown.nTopIndex, nTop);
+}
+
 TEST(CurrentIndex, EditorBarAndHover)
 {
     // editing, edit part, edit index, track empty, hover part, hover index, caret -> expected

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace core_tests {
@@ -90,6 +91,43 @@ protected:
 
 private:
     const std::vector<std::uint8_t>& m_bytes;
+};
+
+// Computed bytes that keep every read asked for, in the order they began, and count the reads
+// that began while another was under way: a reader on a thread of its own reads one at a time.
+class CLoggingSource : public CSyntheticSource {
+public:
+    struct Range {
+        std::uint64_t nPosition;
+        std::size_t nCount;
+    };
+    using CSyntheticSource::CSyntheticSource;
+
+    std::size_t Read(std::uint64_t nPosition, std::uint8_t* pBuffer, std::size_t nCount) override
+    {
+        if (m_nUnderWay++ != 0)
+            ++m_nOverlapping;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_reads.push_back({ nPosition, nCount });
+        }
+        const std::size_t nRead = CSyntheticSource::Read(nPosition, pBuffer, nCount);
+        --m_nUnderWay;
+        return nRead;
+    }
+
+    std::vector<Range> Reads() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reads;
+    }
+    int Overlapping() const { return m_nOverlapping; }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Range> m_reads;
+    std::atomic<int> m_nUnderWay{ 0 };
+    std::atomic<int> m_nOverlapping{ 0 };
 };
 
 }  // namespace core_tests

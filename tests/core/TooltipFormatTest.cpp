@@ -1,9 +1,11 @@
 #include "core/TooltipFormat.h"
 
+#include "core/CharSet.h"
 #include "core/GridCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -92,6 +94,31 @@ TEST(ExpandTooltip, ArbitraryFormatsNeverReadPastTheBlock)
     EXPECT_GT(ExpandTooltip(strTabs, 2, source).size(), 5000u);
     EXPECT_EQ(ExpandTooltip("%4H%3H%-4H", 2, source), "00000082" "000082" "00000082");
     delete[] pBytes;
+}
+
+TEST(ExpandTooltip, ACharacterIsReadFromTheValuesBytesAndTheSetsContext)
+{
+    // "xé€" and a stray byte in each multi-byte set, at an odd place of a source: every value's
+    // %A is what its up to four bytes and the set's context bytes around them give, as the
+    // control hands them over, whatever else the span holds. In UTF-8 the middle of "€" is
+    // part of the character before, and the stray byte the symbol.
+    const std::uint8_t bytes[] = { 0x78, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 0x80, 0x41 };
+    const std::int64_t nAt = (std::int64_t(1) << 40) + 1;
+    for (const int nSet : { QCCS_UTF8, QCCS_UTF16LE, QCCS_UTF16BE }) {
+        const qcore::CharSet set(nSet);
+        const auto nContext = static_cast<std::int64_t>(set.ContextBytes());
+        for (std::int64_t n = 0; n < 8; ++n) {
+            const std::int64_t nFrom = std::max<std::int64_t>(n - nContext, 0), nTo = std::min<std::int64_t>(n + 4 + nContext, 8);
+            const TooltipSource whole = { { bytes, nAt, 8 }, QCS_DEFAULT_STYLE, '.', 4, &set, U'?' };
+            const TooltipSource handed = { { bytes + nFrom, nAt + nFrom, nTo - nFrom }, QCS_DEFAULT_STYLE, '.', 4, &set, U'?' };
+            EXPECT_EQ(ExpandTooltip("%A", nAt + n, whole), ExpandTooltip("%A", nAt + n, handed)) << nSet << " " << n;
+        }
+    }
+    const qcore::CharSet utf8(QCCS_UTF8);
+    const TooltipSource source = { { bytes, nAt, 8 }, QCS_DEFAULT_STYLE, '.', 4, &utf8, U'?' };
+    EXPECT_EQ(ExpandTooltip("%A", nAt + 3, source), u8"\u20AC");
+    EXPECT_EQ(ExpandTooltip("%A", nAt + 4, source), "");
+    EXPECT_EQ(ExpandTooltip("%A", nAt + 6, source), "?");
 }
 
 TEST(ExpandTooltip, AValueFarIntoASource)

@@ -67,16 +67,20 @@ TEST(GetValue, NeverReadsPastTheBlock)
 
 TEST(GetValue, SpansStandForTheirPositions)
 {
-    // Three bytes that stand at positions 2^40 to 2^40 + 2 of a source: the same values as the
+    // Three bytes that stand at positions 2^40 to 2^40 + 2 of a source, and the last three of
+    // the largest source, whose four-byte values reach past INT64_MAX: the same values as the
     // same bytes at the start of a block, and nothing outside them.
     const std::uint8_t bytes[] = { 0xAB, 0xCD, 0xEF };
-    const std::int64_t nAt = std::int64_t(1) << 40;
-    const ByteSpan span = { bytes, nAt, 3 };
-    EXPECT_EQ(GetValue(span, kBytes, nAt + 1, QCO_HIGH_TO_LOW, 2), 0xCDEF);
-    EXPECT_EQ(GetValue(span, kBytes, nAt + 2, QCO_LOW_TO_HIGH, 4), 0xEF);
-    EXPECT_EQ(GetValue(span, kWords, nAt / 2, QCO_BY_STYLE, 0), 0xABCD);
-    EXPECT_EQ(GetValue(span, kBytes, nAt - 1, QCO_BY_STYLE, 2), 0);  // starts before the span
-    EXPECT_EQ(GetValue(span, kBytes, nAt + 3, QCO_BY_STYLE, 0), 0);
+    for (const std::int64_t nAt : { std::int64_t(1) << 40, INT64_MAX - 3 }) {
+        const ByteSpan span = { bytes, nAt, 3 };
+        EXPECT_EQ(GetValue(span, kBytes, nAt + 1, QCO_HIGH_TO_LOW, 2), 0xCDEF);
+        EXPECT_EQ(GetValue(span, kBytes, nAt + 2, QCO_LOW_TO_HIGH, 4), 0xEF);
+        EXPECT_EQ(GetValue(span, kBytes, nAt + 1, QCO_LOW_TO_HIGH, 4), 0xEFCD);
+        EXPECT_EQ(GetValue(span, kWords, nAt / 2, QCO_BY_STYLE, 0), 0xABCD);
+        EXPECT_EQ(GetValue(span, kBytes, nAt - 1, QCO_BY_STYLE, 2), 0);  // starts before the span
+        EXPECT_EQ(GetValue(span, kBytes, nAt + 3, QCO_BY_STYLE, 0), 0);
+        EXPECT_EQ(qcore::ReadValue(span, INT64_MIN, 4, true), 0);  // further before it than INT64_MAX
+    }
 }
 
 TEST(ValueBytesOf, GetValueReadsBackWhatWasTypedInEveryOrder)

@@ -3,25 +3,17 @@
 // whole decoded at once shows; a decoded character encodes back to its bytes; copied text is
 // the same in UTF-8 and UTF-16.
 // Input: the set, the parity of the position, then the bytes.
+#include "FuzzInput.h"
+
 #include "core/CharSet.h"
 #include "core/Unicode.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// A property that must hold; the fuzzer keeps the input that breaks it.
-void Check(bool bHolds, const char* pszProperty)
-{
-    if (!bHolds) {
-        std::fprintf(stderr, "does not hold: %s\n", pszProperty);
-        std::abort();
-    }
-}
 
 bool SameCell(const qcore::CharCell& a, const qcore::CharCell& b)
 {
@@ -31,7 +23,7 @@ bool SameCell(const qcore::CharCell& a, const qcore::CharCell& b)
 std::u32string CodePoints(const std::string& strUtf8)
 {
     std::u32string codes;
-    Check(qcore::DecodeUtf8Text(strUtf8, codes), "copied text is valid UTF-8");
+    qfuzz::Require(qcore::DecodeUtf8Text(strUtf8, codes), "copied text is valid UTF-8");
     return codes;
 }
 
@@ -45,7 +37,7 @@ std::u32string CodePoints(const std::u16string& str)
     std::u32string codes;
     for (std::size_t i = 0; i < bytes.size();) {
         const qcore::DecodedChar c = qcore::DecodeUtf16(bytes.data() + i, bytes.size() - i, false);
-        Check(c.nFault == qcore::ufNone, "copied text is valid UTF-16");
+        qfuzz::Require(c.nFault == qcore::ufNone, "copied text is valid UTF-16");
         codes.push_back(c.chCode);
         i += static_cast<std::size_t>(c.nBytes);
     }
@@ -56,29 +48,29 @@ std::u32string CodePoints(const std::u16string& str)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    if (nSize < 2)
-        return 0;
-    const qcore::CharSet set(pData[0] % QCCS_COUNT);
-    const std::uint64_t nPosition = pData[1] & 1;
-    const std::vector<std::uint8_t> bytes(pData + 2, pData + nSize);
+    qfuzz::CFuzzInput in(pData, nSize);
+    const qcore::CharSet set(in.Byte() % QCCS_COUNT);
+    const std::uint64_t nPosition = in.Byte() & 1;
+    const std::string strBytes = in.Rest();
+    const std::vector<std::uint8_t> bytes(strBytes.begin(), strBytes.end());
     const std::size_t n = bytes.size();
 
     std::vector<qcore::CharCell> cells(n);
     set.DecodeCells(bytes.data(), n, nPosition, 0, n, cells.data());
     for (std::size_t i = 0; i < n;) {
         // A character's first cell, then its continuations.
-        Check(cells[i].nKind != qcore::CharCell::continuation, "a character's cells start with the character");
+        qfuzz::Require(cells[i].nKind != qcore::CharCell::continuation, "a character's cells start with the character");
         std::size_t nEnd = i + 1;
         while (nEnd < n && cells[nEnd].nKind == qcore::CharCell::continuation)
             ++nEnd;
-        Check(set.IsSingleByte() ? nEnd == i + 1 : nEnd - i <= 4, "a character takes one cell a byte, at most 4");
+        qfuzz::Require(set.IsSingleByte() ? nEnd == i + 1 : nEnd - i <= 4, "a character takes one cell a byte, at most 4");
         // A character encodes back to its bytes: every set is one-to-one on its characters.
         const char32_t ch = cells[i].chCode;
         if (cells[i].nKind == qcore::CharCell::character || ch != qcore::kReplacementChar) {
             const qcore::ParsedBytes encoded = set.Encode(ch);
-            Check(encoded.Ok(), "a decoded character encodes");
-            Check(encoded.bytes.size() == nEnd - i, "a character has as many cells as bytes");
-            Check(std::memcmp(encoded.bytes.data(), bytes.data() + i, nEnd - i) == 0, "a decoded character encodes to its bytes");
+            qfuzz::Require(encoded.Ok(), "a decoded character encodes");
+            qfuzz::Require(encoded.bytes.size() == nEnd - i, "a character has as many cells as bytes");
+            qfuzz::Require(std::memcmp(encoded.bytes.data(), bytes.data() + i, nEnd - i) == 0, "a decoded character encodes to its bytes");
         }
         i = nEnd;
     }
@@ -92,14 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         std::vector<qcore::CharCell> part(nCount);
         set.DecodeCells(bytes.data() + nFrom, nTo - nFrom, nPosition + nFrom, nFirst - nFrom, nCount, part.data());
         for (std::size_t k = 0; k < nCount; ++k)
-            Check(SameCell(part[k], cells[nFirst + k]), "a range with its context decodes as the whole does");
+            qfuzz::Require(SameCell(part[k], cells[nFirst + k]), "a range with its context decodes as the whole does");
     }
 
     const std::string strText = set.CopyText(bytes.data(), n, nPosition);
-    Check(CodePoints(strText) == CodePoints(set.CopyTextUtf16(bytes.data(), n, nPosition)), "copied text is the same in UTF-8 and UTF-16");
+    qfuzz::Require(CodePoints(strText) == CodePoints(set.CopyTextUtf16(bytes.data(), n, nPosition)), "copied text is the same in UTF-8 and UTF-16");
 
     // The bytes as typed text: encoded or refused, never anything else.
     const qcore::ParsedBytes typed = set.EncodeText(std::string(bytes.begin(), bytes.end()));
-    Check(typed.Ok() || !typed.strError.empty(), "typed text is encoded or refused with a reason");
+    qfuzz::Require(typed.Ok() || !typed.strError.empty(), "typed text is encoded or refused with a reason");
     return 0;
 }

@@ -1,10 +1,11 @@
 // Copy As predicts its lengths exactly and makes the same text from chunks of any size as at
 // once; pasting a copied hexadecimal or C array text gives the bytes back, Base64 decodes to
 // them, and any text pasted is refused with a reason or gives bytes that copy and paste again
-// unchanged.
+// unchanged. For any 64-bit count the length holds at least the bytes' digits and never shrinks
+// as the count grows (a length past the largest count is that count).
 //
-// Input: a byte for the format, one for the bytes a row, one for the chunk size, then the
-// bytes (also read as a pasted text).
+// Input: a byte for the format, one for the bytes a row, one for the chunk size, a byte count
+// of any size (qword), then the bytes (also read as a pasted text).
 #include "FuzzInput.h"
 
 #include "core/CopyFormat.h"
@@ -49,12 +50,13 @@ std::vector<std::uint8_t> DecodeBase64(const std::string& strText)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3)
-        return 0;
-    const CopyKind nKind = static_cast<CopyKind>(data[0] % 3);
-    const std::size_t nPerRow = data[1];
-    const std::size_t nChunk = 1 + data[2] % 64;
-    const std::vector<std::uint8_t> bytes(data + 3, data + size);
+    qfuzz::CFuzzInput in(data, size);
+    const CopyKind nKind = static_cast<CopyKind>(in.Byte() % 3);
+    const std::size_t nPerRow = in.Byte();
+    const std::size_t nChunk = 1 + in.Byte() % 64;
+    const std::uint64_t nAny = in.Qword();
+    const std::string strBytes = in.Rest();
+    const std::vector<std::uint8_t> bytes(strBytes.begin(), strBytes.end());
 
     CopyWriter writer(nKind, bytes.size(), nPerRow);
     std::string strText;
@@ -62,6 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         writer.Write(bytes.data() + i, std::min(nChunk, bytes.size() - i), strText);
     writer.Finish(strText);
     FUZZ_CHECK(strText.size() == CopyTextLength(nKind, bytes.size(), nPerRow));
+
+    // Two hexadecimal digits a byte ("0x00" in a C array), four Base64 characters for three.
+    constexpr std::uint64_t kMost = ~std::uint64_t(0);
+    const std::uint64_t nLength = CopyTextLength(nKind, nAny, nPerRow);
+    const unsigned __int128 nDigits = nKind == CopyKind::Hex      ? 2 * static_cast<unsigned __int128>(nAny)
+                                      : nKind == CopyKind::CArray ? 4 * static_cast<unsigned __int128>(nAny)
+                                                                  : 4 * ((static_cast<unsigned __int128>(nAny) + 2) / 3);
+    FUZZ_CHECK(nLength >= std::min<unsigned __int128>(nDigits, kMost));
+    FUZZ_CHECK(nAny == kMost || CopyTextLength(nKind, nAny + 1, nPerRow) >= nLength);
     FUZZ_CHECK(strText == CopyText(nKind, bytes.data(), bytes.size(), nPerRow));
     if (nKind == CopyKind::Base64) {
         FUZZ_CHECK(DecodeBase64(strText) == bytes);

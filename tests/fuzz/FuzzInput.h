@@ -17,9 +17,23 @@ public:
 
     bool AtEnd() const { return m_nAt >= m_nSize; }
     std::uint8_t Byte() { return AtEnd() ? 0 : m_pData[m_nAt++]; }
-    // Little-endian, as the seed files are written.
-    std::uint16_t Word() { return static_cast<std::uint16_t>(Byte() | Byte() << 8); }
-    std::uint32_t Dword() { return Word() | static_cast<std::uint32_t>(Word()) << 16; }
+    // Little-endian, as the seed files are written. The low part is read in a statement of its
+    // own: the operands of "|" may be evaluated in either order.
+    std::uint16_t Word()
+    {
+        const unsigned nLow = Byte();
+        return static_cast<std::uint16_t>(nLow | Byte() << 8);
+    }
+    std::uint32_t Dword()
+    {
+        const std::uint32_t nLow = Word();
+        return nLow | static_cast<std::uint32_t>(Word()) << 16;
+    }
+    std::uint64_t Qword()
+    {
+        const std::uint64_t nLow = Dword();
+        return nLow | static_cast<std::uint64_t>(Dword()) << 32;
+    }
     // Up to nCount bytes, fewer where the input ends.
     std::string Text(std::size_t nCount)
     {

@@ -11,27 +11,16 @@
 
 using namespace qcore;
 
-namespace {
-
-std::uint64_t Read64(const uint8_t* p)
-{
-    std::uint64_t n = 0;
-    for (int i = 7; i >= 0; --i)
-        n = n << 8 | p[i];
-    return n;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 17)
-        return 0;
-    const bool bHexDefault = data[0] & 1;
+    qfuzz::CFuzzInput in(data, size);
+    const std::uint8_t nFlags = in.Byte();
+    const bool bHexDefault = nFlags & 1;
     // Small sizes and carets often, so that targets fall inside as well as outside.
-    const std::uint64_t nCaret = data[0] & 2 ? Read64(data + 1) : data[1];
-    const std::uint64_t nSize = data[0] & 4 ? Read64(data + 9) : data[9];
-    const std::string strText(reinterpret_cast<const char*>(data + 17), size - 17);
+    const std::uint64_t nCaretBytes = in.Qword(), nSizeBytes = in.Qword();
+    const std::uint64_t nCaret = nFlags & 2 ? nCaretBytes : nCaretBytes & 0xFF;
+    const std::uint64_t nSize = nFlags & 4 ? nSizeBytes : nSizeBytes & 0xFF;
+    const std::string strText = in.Rest();
 
     const GoToParse parse = ParseGoTo(strText, bHexDefault);
     if (!parse.strError.empty())

@@ -1,24 +1,34 @@
-// The grid's geometry and caret over any style, window, font, block size and offset: the cell
-// or bar item under any point is the one whose rectangle holds the point, and the middle of any
-// shown cell or item hits it; every caret move stays in the block and the scroll that follows
-// shows the caret's row from a row's start; the scroll range reaches the last row and no further.
+// The grid's geometry and caret over any style, window, font, value count and offset (64-bit,
+// as a source's): the cell or bar item under any point is the one whose rectangle holds the
+// point, and the middle of any shown cell or item hits it, a value not shown lies off the rows;
+// every caret move stays in the values, a Shift move takes the selection's end where the caret
+// would go and keeps its anchor, and the scroll that follows shows the row moved to from a
+// row's start; the scroll range reaches the last row and no further, and the scroll bar's codes
+// keep the top on a row of the values; the address digits hold the highest address, and any
+// value's address cell shows its address whole.
 //
-// Input: the style (dword), the offset address and the value count (dwords), the client's width
-// and height, the character width (0: no font yet), the font height, the scroll bar's width,
-// the client's width and height before (words), where the top row is (dword), then steps: 0 a point (two words), 1 the middle of a cell (dword index,
-// byte kind) or of a bar item, 2 a caret move (a byte for the action) (a step byte counts
-// modulo 3).
+// Input: the style and the values a row (dwords; 0: as many as fit, else that many whether they
+// fit or not), the offset address and the value count (qwords: the offset's top bit
+// picks a block's int addresses, offset and count then taken as ints), the client's width and
+// height, the character width (0: no font yet), the font height, the scroll bar's width, the
+// client's width and height before (words), where the top row is (qword), then steps: 0 a
+// point (two words), 1 the middle of a cell (qword index, byte kind) or of a bar item, and any
+// value's cell (qword), 2 a caret move (a byte for the action, with Shift where its top bit
+// is set), 3 a scroll-bar code (a byte, and a dword for the thumb's position) (a step byte
+// counts modulo 4).
 #include "FuzzInput.h"
 
 #include "core/Digits.h"
 #include "core/HitTest.h"
 #include "core/EditCodes.h"
+#include "core/InputCodes.h"
 #include "core/Layout.h"
 #include "core/Navigation.h"
 #include "core/Selection.h"
+#include "core/ValueFormat.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +41,10 @@ struct Grid {
     std::int64_t nCount = 0;
     std::int64_t nTop = 0;
     std::int64_t nCaret = 0;
+    std::int64_t nAnchor = 0, nEnd = 0;  // the selection's ends, the moving one last
+    qcore::ScrollMap map;
+    std::uint64_t nOffset = 0;
+    bool bBlock = false;  // a block's addresses: 32-bit sums
     // The last point tried and what it hit, for the report.
     mutable int xProbe = 0, yProbe = 0;
     mutable qcore::HitResult probe = { QCH_NONE, -1 };
@@ -71,9 +85,9 @@ struct Grid {
         return probe;
     }
     // The values in whole rows on the page: the ones a point can hit.
-    long long HittableEnd() const
+    std::int64_t HittableEnd() const
     {
-        return std::min<long long>(nCount, nTop + static_cast<long long>(qcore::WholeRows(g)) * g.nValuesPerRow);
+        return nTop + std::min<std::int64_t>(nCount - nTop, static_cast<std::int64_t>(qcore::WholeRows(g)) * g.nValuesPerRow);
     }
 
     void CheckPoint(int x, int y) const
@@ -89,7 +103,7 @@ struct Grid {
         else
             Require(hit.nIndex >= nTop && hit.nIndex < HittableEnd(), "a point hits a value that is not shown");
     }
-    void CheckMiddle(int nIndex, int nPart) const
+    void CheckMiddle(std::int64_t nIndex, int nPart) const
     {
         const qcore::Rect rc = qcore::PartRect(g, fmt, nTop, nIndex, nPart);
         const int x = rc.left + (rc.right - rc.left) / 2, y = rc.top + (rc.bottom - rc.top) / 2;
@@ -99,20 +113,82 @@ struct Grid {
         Require(hit.nPart == nPart && hit.nIndex == (IsBarPart(nPart) ? nCaret : nIndex),
                 "the middle of a shown part does not hit it");
     }
-    void Move(int nAction)
+    // The address cell of a value: its address between two blanks, in the address digits, whole.
+    void CheckAddress(std::int64_t nIndex) const
     {
-        const qcore::CaretMove move = qcore::MoveTarget(nAction, nCaret, g.nValuesPerRow, g.nValuesPerPage, nCount);
+        const int nDigits = fmt.digits[QCF_ADDRESS];
+        const std::uint64_t nAddress = bBlock ? static_cast<std::uint32_t>(nOffset + static_cast<std::uint64_t>(nIndex))
+                                              : nOffset + static_cast<std::uint64_t>(nIndex);
+        const std::string str = qcore::AddressCellText(nAddress, nDigits);
+        Require(str.size() == static_cast<std::size_t>(nDigits) + 2 && str.front() == ' ' && str.back() == ' ' &&
+                    std::stoull(str.substr(1, static_cast<std::size_t>(nDigits)), nullptr, 16) == nAddress,
+                "an address cell does not show its address whole");
+    }
+    // A value above the top row lies above the rows, one past the rows the client has room for
+    // below the client, however far away it is.
+    void CheckOffRows(std::int64_t nIndex, int nPart) const
+    {
+        const std::int64_t nRows = qcore::WholeRows(g) + 1;
+        const qcore::Rect rc = qcore::PartRect(g, fmt, nTop, nIndex, nPart);
+        const int nFirstRowTop = g.rcField[PartField(nPart)].top + g.nRowHeight / 4;
+        if (nIndex < nTop)
+            Require(rc.bottom <= nFirstRowTop, "a value above the top row is not above the rows");
+        else if ((nIndex - nTop) / g.nValuesPerRow >= nRows)
+            Require(rc.top >= rcClient.bottom, "a value past the rows shown is not below the client");
+    }
+    // A caret move, or with Shift the selection's moving end's: the end goes where a caret
+    // there would, the anchor stays, and the scroll that follows shows where the move went.
+    void Move(int nAction, bool bShift)
+    {
+        const qcore::CaretMove move = qcore::MoveTarget(nAction, bShift ? nEnd : nCaret, g.nValuesPerRow, g.nValuesPerPage, nCount);
         if (g.nValuesPerRow <= 0 || nCount == 0)
             return;
         Require(move.nTarget >= 0 && move.nTarget < nCount, "a caret move leaves the block");
-        if (move.bSelect)
-            nCaret = move.nTarget;
-        const qcore::ScrollTarget scroll =
-            qcore::EnsureVisibleTop(move.nTarget, g.nValuesPerRow, g.nValuesPerPage, nTop, nCount);
+        std::int64_t nShow = move.nTarget;
+        if (bShift) {
+            const qcore::SelectionMove sel = qcore::ExtendSelection(nAction, nAnchor, nEnd, g.nValuesPerRow, g.nValuesPerPage, nCount);
+            const std::int64_t nWant = move.bSelect ? move.nTarget : nEnd;
+            Require(sel.nEnd == nWant && sel.bMoved == (nWant != nEnd), "a Shift move's end goes elsewhere than the caret would");
+            Require(sel.nFirst == std::min(nAnchor, nWant) && sel.nLast == std::max(nAnchor, nWant),
+                    "a Shift move's selection is not from its anchor to its end");
+            nEnd = sel.nEnd;
+            nShow = sel.nShow;
+            Require(nShow >= 0 && nShow < nCount, "a Shift move shows a value outside the block");
+        } else if (move.bSelect) {
+            nCaret = nAnchor = nEnd = move.nTarget;
+        }
+        const qcore::ScrollTarget scroll = qcore::EnsureVisibleTop(nShow, g.nValuesPerRow, g.nValuesPerPage, nTop, nCount);
         nTop = scroll.nTopIndex;
-        const long long nShown = std::max(g.nValuesPerPage, g.nValuesPerRow);
+        const std::int64_t nShown = std::max(g.nValuesPerPage, g.nValuesPerRow);
         Require(nTop >= 0 && nTop < nCount && nTop % g.nValuesPerRow == 0, "the top is no row start in the block");
-        Require(move.nTarget >= nTop && move.nTarget < nTop + nShown, "the scroll does not show the caret's row");
+        Require(nShow >= nTop && nShow - nTop < nShown, "the scroll does not show the caret's row");
+    }
+    // A scroll-bar code as the control takes it: the row it leads to, no further than the last
+    // row (a window shorter than a row may scroll to it), and the thumb put where that row is.
+    void Scroll(int nCode, int nTrackPos)
+    {
+        const int vpr = g.nValuesPerRow;
+        if (vpr <= 0 || nCount == 0)
+            return;
+        const std::int64_t nRow = nTop / vpr, nLastRow = (nCount - 1) / vpr, nPageRows = g.nValuesPerPage / vpr;
+        const std::int64_t nNewRow = std::min(nLastRow, qcore::ScrollRow(nCode, nRow, nPageRows, map, nTrackPos));
+        Require(nNewRow >= 0 && nNewRow <= map.nMaxRow, "a scroll leaves the scroll range");
+        // A page down is summed up to the last row only: near the largest row the sum would pass it.
+        const std::int64_t nWant = nCode == qcore::kSbLineUp     ? nRow - 1
+                                   : nCode == qcore::kSbLineDown ? nRow + 1
+                                   : nCode == qcore::kSbPageUp   ? nRow - nPageRows
+                                   : nCode == qcore::kSbPageDown ? nRow + std::min(nPageRows, nLastRow - nRow)
+                                   : nCode == qcore::kSbTop      ? 0
+                                   : nCode == qcore::kSbBottom   ? map.nMaxRow
+                                                                 : qcore::ScrollRowOf(map, nTrackPos);
+        Require(nNewRow == std::clamp<std::int64_t>(nWant, 0, std::min(map.nMaxRow, nLastRow)),
+                "a scroll goes elsewhere than its code says");
+        nTop = nNewRow * vpr;
+        Require(nTop < nCount, "a scroll puts the top past the values");
+        const int nThumb = qcore::ScrollPositionOf(map, nNewRow);
+        Require(nThumb >= 0 && nThumb <= map.nMax, "the thumb leaves the scroll bar");
+        if (nCode == qcore::kSbThumbTrack && nTrackPos >= 0 && nTrackPos <= map.nMax && nNewRow == qcore::ScrollRowOf(map, nTrackPos))
+            Require(nThumb == nTrackPos, "the thumb does not stay where it was dragged");
     }
 };
 
@@ -123,9 +199,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     qfuzz::CFuzzInput in(pData, nSize);
     Grid grid;
     grid.fmt.dwStyle = in.Dword();
-    const int nOffset = static_cast<int>(in.Dword() & INT_MAX);
-    grid.nCount = static_cast<int>(in.Dword() & INT_MAX);
-    qcore::FieldDigits((grid.fmt.dwStyle & QCS_WORD_DATA) != 0, qcore::AddressDigits(nOffset, grid.nCount), grid.fmt.digits);
+    // The host asks for any count ("SetValuesPerRow" takes an int).
+    grid.fmt.nValuesPerRow = static_cast<int>(in.Dword() & INT32_MAX);
+    const std::uint64_t nOffsetPick = in.Qword(), nCountPick = in.Qword();
+    // A source's offset and bytes fill a signed 64-bit count, a word taking two bytes.
+    const std::int64_t nMostValues = (grid.fmt.dwStyle & QCS_WORD_DATA) ? INT64_MAX / 2 : INT64_MAX;
+    int nAddressDigits;
+    grid.bBlock = nOffsetPick >> 63;
+    if (grid.bBlock) {
+        const int nOffset = static_cast<int>(nOffsetPick & INT32_MAX);
+        grid.nOffset = static_cast<std::uint64_t>(nOffset);
+        grid.nCount = static_cast<int>(nCountPick & INT32_MAX);
+        nAddressDigits = qcore::AddressDigits(nOffset, static_cast<int>(grid.nCount));
+    } else {
+        grid.nOffset = nOffsetPick;
+        grid.nCount = static_cast<std::int64_t>((nCountPick & INT64_MAX) % (static_cast<std::uint64_t>(nMostValues) + 1));
+        const std::uint64_t nHighest = nOffsetPick + static_cast<std::uint64_t>(std::max<std::int64_t>(grid.nCount, 1)) - 1;
+        nAddressDigits = qcore::AddressDigits(nHighest);
+        grid.Require(nAddressDigits >= 4 && (nAddressDigits >= 16 || nHighest >> (4 * nAddressDigits) == 0) &&
+                         (nAddressDigits == 4 || nHighest >> (4 * nAddressDigits - 4) != 0),
+                     "the address digits are not those of the highest address");
+    }
+    qcore::FieldDigits((grid.fmt.dwStyle & QCS_WORD_DATA) != 0, nAddressDigits, grid.fmt.digits);
     // Windows up to 32,767 pixels a side; fonts of 1 to the grid's largest size, as the control
     // takes them, or none measured yet.
     grid.rcClient = { 0, 0, in.Word() & 0x7FFF, in.Word() & 0x7FFF };
@@ -143,26 +238,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     qcore::LayoutScrollBar(grid.g, grid.nCount, 0, nScrollBarWidth);
     qcore::LayoutGrid(grid.g, grid.rcClient, grid.fmt, nScrollBarWidth);
     const bool bRoom = grid.g.nValuesPerRow > 0;
-    const std::uint32_t nTopPick = in.Dword();
+    const std::uint64_t nTopPick = in.Qword();
     if (grid.nCount > 0)
-        grid.nTop = qcore::RoundTopIndex(static_cast<int>(nTopPick % static_cast<std::uint32_t>(grid.nCount)), grid.nCount,
-                                         std::max(grid.g.nValuesPerRow, 1));
-    grid.nCaret = grid.nTop;
+        grid.nTop = qcore::RoundTopIndex(static_cast<std::int64_t>(nTopPick % static_cast<std::uint64_t>(grid.nCount)),
+                                         grid.nCount, std::max(grid.g.nValuesPerRow, 1));
+    grid.nCaret = grid.nAnchor = grid.nEnd = grid.nTop;
     const qcore::ScrollLayout scroll = qcore::LayoutScrollBar(grid.g, grid.nCount, grid.nTop, nScrollBarWidth);
+    grid.map = scroll.map;
     const int vpr = grid.g.nValuesPerRow;
 
     // The scroll range: its last position shows the last row, and none goes past it. (A window
     // shorter than a row scrolls as far as there are rows; the control stops at the last itself.)
     if (bRoom && grid.nCount > 0 && qcore::WholeRows(grid.g) > 0) {
-        const long long nLastTop = qcore::ScrollRowOf(scroll.map, scroll.map.nMax) * vpr;
+        const std::int64_t nLastTop = qcore::ScrollRowOf(scroll.map, scroll.map.nMax) * vpr;
         grid.Require(nLastTop < grid.nCount, "the scroll range goes past the last row");
-        grid.Require(nLastTop + static_cast<long long>(qcore::WholeRows(grid.g)) * vpr >= grid.nCount,
-                "the scroll range stops short of the last row");
+        grid.Require(grid.nCount - nLastTop <= static_cast<std::int64_t>(qcore::WholeRows(grid.g)) * vpr,
+                     "the scroll range stops short of the last row");
     }
+    grid.Require(scroll.nPos >= 0 && scroll.nPos <= scroll.map.nMax, "the thumb leaves the scroll bar");
 
     const int w = grid.rcClient.right, h = grid.rcClient.bottom;
     while (!in.AtEnd()) {
-        switch (in.Byte() % 3) {
+        switch (in.Byte() % 4) {
         case 0: {
             // Anywhere in the client and a little around it.
             const int x = in.Word() % (w + 16) - 8, y = in.Word() % (h + 16) - 8;
@@ -170,24 +267,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
             break;
         }
         case 1: {
-            const std::uint32_t nPick = in.Dword();
+            const std::uint64_t nPick = in.Qword();
             const int nKind = 1 + in.Byte() % QCF_COUNT;
+            const std::uint64_t nAnyPick = in.Qword();
             // A bar item, and a cell in the whole rows shown (a layout with no room for a value
             // shows none); an address cell stands for its row's first value.
             const int nBar = nKind;
             if (qcore::IsPartShown(grid.fmt.dwStyle, nBar) && !grid.g.rcBarItem[nKind - 1].IsEmpty())
                 grid.CheckMiddle(grid.nCaret, nBar);
             const int nCell = 0x10 + nKind;
-            const long long nShown = grid.HittableEnd() - grid.nTop;
+            const std::int64_t nShown = grid.HittableEnd() - grid.nTop;
             if (bRoom && qcore::IsPartShown(grid.fmt.dwStyle, nCell) && nShown > 0) {
-                const int nIndex = grid.nTop + static_cast<int>(nPick % nShown);
+                const std::int64_t nIndex = grid.nTop + static_cast<std::int64_t>(nPick % static_cast<std::uint64_t>(nShown));
                 grid.CheckMiddle(nCell == QCH_ADDRESS ? nIndex - nIndex % vpr : nIndex, nCell);
             }
+            if (grid.nCount > 0)
+                grid.CheckAddress(static_cast<std::int64_t>(nAnyPick % static_cast<std::uint64_t>(grid.nCount)));
+            if (bRoom && grid.nCount > 0 && grid.g.nRowHeight > 0)
+                grid.CheckOffRows(static_cast<std::int64_t>(nAnyPick % static_cast<std::uint64_t>(grid.nCount)), nCell);
             break;
         }
-        default:
-            grid.Move(QEA_FIRST + in.Byte() % (QEA_PAGE_DOWN - QEA_FIRST + 1));
+        case 2: {
+            const std::uint8_t nPick = in.Byte();
+            grid.Move(QEA_FIRST + nPick % (QEA_PAGE_DOWN - QEA_FIRST + 1), (nPick & 0x80) != 0);
             break;
+        }
+        default: {
+            static const int kCodes[] = { qcore::kSbLineUp, qcore::kSbLineDown, qcore::kSbPageUp, qcore::kSbPageDown,
+                                          qcore::kSbThumbTrack, qcore::kSbTop, qcore::kSbBottom };
+            const int nCode = kCodes[in.Byte() % 7];
+            grid.Scroll(nCode, static_cast<int>(in.Dword()));
+            break;
+        }
         }
     }
     return 0;

@@ -1,9 +1,12 @@
 // Every pattern builder refuses with a reason or gives a pattern that prints back to an
-// equivalent input, and searching a pattern agrees with trying every position.
+// equivalent input, and searching a pattern agrees with trying every position; over a source
+// whose reads fail from some byte on, forward a match wholly before the failure is found and
+// none after it, and a search that needs a byte past it stops there, backward one that needs
+// such a byte stops at once; reading ahead on a thread changes nothing of that.
 //
 // Input: a mode byte (the builder and its options), a search byte (the chunk size, the
-// direction, wrapping), a start byte, then the builder's text up to the first NUL and after it
-// the bytes searched.
+// direction, wrapping, whether reads fail), a start byte, with failing reads the byte they fail
+// from, then the builder's text up to the first NUL and after it the bytes searched.
 #include "FuzzInput.h"
 #include "CaseTables.h"
 #include "SyntheticSource.h"
@@ -125,8 +128,10 @@ PatternBuild BuildAndPrintBack(std::uint8_t nMode, const std::string& strText)
 }
 
 // A search of the bytes against trying every start: first at or after the start forward,
-// last before it backward, then the other part when wrapping.
-void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& bytes, std::uint8_t nSearch, std::uint8_t nStart)
+// last before it backward, then the other part when wrapping. Reads fail from nFailAt on. A
+// forward search reading its next chunk ahead on a thread finds the same.
+void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& bytes, std::uint8_t nSearch, std::uint8_t nStart,
+                 std::uint64_t nFailAt)
 {
     const std::size_t nLength = pattern.GetLength();
     std::vector<std::size_t> matches;
@@ -144,41 +149,66 @@ void CheckSearch(const SearchPattern& pattern, const std::vector<std::uint8_t>& 
     options.bWrap = nSearch & 0x80;
     const std::uint64_t nFrom = nStart % (bytes.size() + 2);
     core_tests::CVectorSource source(bytes);
+    source.FailFrom(nFailAt);
     const SearchResult result = SearchSource(source, pattern, nFrom, options, nullptr);
 
+    // The starts from nFirst up to nEnd: forward the first match read before the failure, or
+    // the failure when a match may need a byte past it; backward the failure when the range's
+    // last byte lies past it (read first, it fails at once), else the last match.
+    struct Expected {
+        SearchOutcome nOutcome;
+        std::uint64_t nPosition;  // Found: the match; ReadFailed: where the reads stopped, or at least
+    };
+    auto scan = [&](std::size_t nFirst, std::size_t nEnd) {
+        const std::uint64_t nTop = nEnd - 1 + nLength;  // one past the last byte the range reads
+        if (options.bBackward && nTop > nFailAt)
+            return Expected{ SearchOutcome::ReadFailed, std::max<std::uint64_t>(nFailAt, nFirst) };
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const std::size_t m = options.bBackward ? matches[matches.size() - 1 - i] : matches[i];
+            if (m >= nFirst && m < nEnd && m + nLength <= nFailAt)
+                return Expected{ SearchOutcome::Found, m };
+        }
+        if (nTop > nFailAt)
+            return Expected{ SearchOutcome::ReadFailed, std::max<std::uint64_t>(nFailAt, nFirst) };
+        return Expected{ SearchOutcome::NotFound, 0 };
+    };
     const std::size_t nStarts = bytes.size() >= nLength ? bytes.size() - nLength + 1 : 0;
     const std::size_t nSplit = static_cast<std::size_t>(std::min<std::uint64_t>(nFrom, nStarts));
-    bool bFound = false, bWrapped = false;
-    std::size_t nAt = 0;
-    auto pick = [&](std::size_t nFirst, std::size_t nEnd) {
-        for (std::size_t i = 0; i < matches.size() && !bFound; ++i) {
-            const std::size_t m = options.bBackward ? matches[matches.size() - 1 - i] : matches[i];
-            if (m >= nFirst && m < nEnd) {
-                bFound = true;
-                nAt = m;
-            }
-        }
-    };
     const std::size_t nFirstLow = options.bBackward ? 0 : nSplit, nFirstEnd = options.bBackward ? nSplit : nStarts;
     const std::size_t nSecondLow = options.bBackward ? nSplit : 0, nSecondEnd = options.bBackward ? nStarts : nSplit;
-    pick(nFirstLow, nFirstEnd);
-    if (!bFound && options.bWrap && nLength != 0 && nSecondLow < nSecondEnd) {
+    Expected want = { SearchOutcome::NotFound, 0 };
+    bool bWrapped = false;
+    if (nLength != 0 && nFirstLow < nFirstEnd)
+        want = scan(nFirstLow, nFirstEnd);
+    if (want.nOutcome == SearchOutcome::NotFound && options.bWrap && nLength != 0 && nSecondLow < nSecondEnd) {
         bWrapped = true;
-        pick(nSecondLow, nSecondEnd);
+        want = scan(nSecondLow, nSecondEnd);
     }
-    FUZZ_CHECK(result.nOutcome == (bFound ? SearchOutcome::Found : SearchOutcome::NotFound));
+    FUZZ_CHECK(result.nOutcome == want.nOutcome);
     FUZZ_CHECK(result.bWrapped == bWrapped);
-    FUZZ_CHECK(!bFound || (result.nPosition == nAt && result.nLength == nLength));
+    if (want.nOutcome == SearchOutcome::Found)
+        FUZZ_CHECK(result.nPosition == want.nPosition && result.nLength == nLength);
+    // Backward, the chunk that fails may lie wholly past the failure: it stops at that chunk.
+    if (want.nOutcome == SearchOutcome::ReadFailed)
+        FUZZ_CHECK(options.bBackward ? result.nPosition >= want.nPosition && result.nPosition < bytes.size()
+                                     : result.nPosition == want.nPosition);
+
+    if (!options.bBackward) {
+        options.bReadAhead = true;
+        const SearchResult ahead = SearchSource(source, pattern, nFrom, options, nullptr);
+        FUZZ_CHECK(ahead.nOutcome == result.nOutcome && ahead.nPosition == result.nPosition && ahead.nLength == result.nLength &&
+                   ahead.bWrapped == result.bWrapped);
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 3)
-        return 0;
-    const std::uint8_t nMode = data[0], nSearch = data[1], nStart = data[2];
-    const std::string strRest(reinterpret_cast<const char*>(data + 3), size - 3);
+    qfuzz::CFuzzInput in(data, size);
+    const std::uint8_t nMode = in.Byte(), nSearch = in.Byte(), nStart = in.Byte();
+    const int nFailPick = (nSearch & 0x20) ? in.Byte() : -1;
+    const std::string strRest = in.Rest();
     const std::size_t nNul = strRest.find('\0');
     const std::string strText = strRest.substr(0, nNul);
     std::vector<std::uint8_t> haystack;
@@ -193,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::uint8_t> printed = PrintedBytes(build.pattern);
     const std::size_t nAt = nStart % (haystack.size() + 1);
     haystack.insert(haystack.begin() + static_cast<std::ptrdiff_t>(nAt), printed.begin(), printed.end());
-    CheckSearch(build.pattern, haystack, nSearch, nStart);
+    const std::uint64_t nFailAt = nFailPick < 0 ? ~std::uint64_t(0) : static_cast<std::uint64_t>(nFailPick) % (haystack.size() + 1);
+    CheckSearch(build.pattern, haystack, nSearch, nStart, nFailAt);
     return 0;
 }

@@ -5,43 +5,26 @@
 // Input: 8 bytes of range start, 8 of length, 4 of slices, 1 of how the source fails or the
 // count is cancelled and how it is split (bits 3-4: sources besides the first; bits 5-7: the
 // least part, 4 to the power of their value), then the source's bytes.
-#include "core/Statistics.h"
-
+#include "FuzzInput.h"
 #include "SyntheticSource.h"
 
+#include "core/Statistics.h"
+
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-// A property that must hold; the fuzzer keeps the input that breaks it.
-void Check(bool bHolds, const char* pszProperty)
-{
-    if (!bHolds) {
-        std::fprintf(stderr, "does not hold: %s\n", pszProperty);
-        std::abort();
-    }
-}
-
-template <class T>
-T Take(const std::uint8_t*& p)
-{
-    T value;
-    std::memcpy(&value, p, sizeof(value));
-    p += sizeof(value);
-    return value;
-}
-
 void CheckSlices(const qcore::Slices& slices, std::uint64_t nFirst, std::uint64_t nLength, std::uint32_t nWanted)
 {
-    Check(slices.nCount == std::min<std::uint64_t>(nWanted, nLength), "the slices wanted, or one a byte");
+    qfuzz::Require(slices.nCount == std::min<std::uint64_t>(nWanted, nLength), "the slices wanted, or one a byte");
     if (slices.nCount == 0)
         return;
-    Check(slices.SliceStart(0) == nFirst && slices.SliceStart(slices.nCount) == nFirst + nLength, "the slices span the range");
+    qfuzz::Require(slices.SliceStart(0) == nFirst && slices.SliceStart(slices.nCount) == nFirst + nLength, "the slices span the range");
     const std::uint64_t q = nLength / slices.nCount;
     // The slices at both ends and a few between: each as long as the others but one byte,
     // and every position in it belongs to it.
@@ -49,8 +32,8 @@ void CheckSlices(const qcore::Slices& slices, std::uint64_t nFirst, std::uint64_
         if (k >= slices.nCount)
             continue;
         const std::uint64_t nStart = slices.SliceStart(k), nEnd = slices.SliceStart(k + 1);
-        Check(nEnd - nStart == q || nEnd - nStart == q + 1, "slices differ by one byte at most");
-        Check(slices.SliceOf(nStart) == k && slices.SliceOf(nEnd - 1) == k, "a slice's positions belong to it");
+        qfuzz::Require(nEnd - nStart == q || nEnd - nStart == q + 1, "slices differ by one byte at most");
+        qfuzz::Require(slices.SliceOf(nStart) == k && slices.SliceOf(nEnd - 1) == k, "a slice's positions belong to it");
     }
 }
 
@@ -59,7 +42,7 @@ public:
     explicit CCancelAfter(int nReports) : m_nLeft(nReports) {}
     bool Continue(std::uint64_t nDone, std::uint64_t nTotal) override
     {
-        Check(nDone <= nTotal, "progress stays within the total");
+        qfuzz::Require(nDone <= nTotal, "progress stays within the total");
         return m_nLeft-- > 0;
     }
 
@@ -71,14 +54,13 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    if (nSize < 21)
-        return 0;
-    const std::uint8_t* p = pData;
-    const std::uint64_t nFirstRaw = Take<std::uint64_t>(p);
-    const std::uint64_t nLengthRaw = Take<std::uint64_t>(p);
-    const std::uint32_t nWanted = Take<std::uint32_t>(p);
-    const std::uint8_t nMode = Take<std::uint8_t>(p);
-    const std::vector<std::uint8_t> bytes(p, pData + nSize);
+    qfuzz::CFuzzInput in(pData, nSize);
+    const std::uint64_t nFirstRaw = in.Qword();
+    const std::uint64_t nLengthRaw = in.Qword();
+    const std::uint32_t nWanted = in.Dword();
+    const std::uint8_t nMode = in.Byte();
+    const std::string strBytes = in.Rest();
+    const std::vector<std::uint8_t> bytes(strBytes.begin(), strBytes.end());
 
     // Arithmetic alone over the whole 64-bit range.
     const std::uint64_t nLengthAny = std::min(nLengthRaw, ~std::uint64_t(0) - nFirstRaw);
@@ -97,29 +79,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
     const std::uint64_t nClipped = nFirst >= bytes.size() ? 0 : std::min<std::uint64_t>(nLength, bytes.size() - nFirst);
     CheckSlices(stats.slices, nFirst, nClipped, nSlices);
-    Check(stats.nCounted <= nClipped, "no more bytes counted than the range has");
+    qfuzz::Require(stats.nCounted <= nClipped, "no more bytes counted than the range has");
     if (stats.nStatus == qcore::ByteStatistics::done)
-        Check(stats.nCounted == nClipped && stats.entropies.size() == stats.slices.nCount, "a finished count has every byte and slice");
+        qfuzz::Require(stats.nCounted == nClipped && stats.entropies.size() == stats.slices.nCount, "a finished count has every byte and slice");
     if (stats.nStatus == qcore::ByteStatistics::readFailed)
-        Check(stats.nFailedAt == std::max(nFailAt, nFirst) && stats.nCounted == stats.nFailedAt - nFirst,
+        qfuzz::Require(stats.nFailedAt == std::max(nFailAt, nFirst) && stats.nCounted == stats.nFailedAt - nFirst,
               "a read failure stops the count where it is");
 
     std::uint64_t want[256] = {};
     for (std::uint64_t n = nFirst; n < nFirst + stats.nCounted; ++n)
         ++want[bytes[static_cast<std::size_t>(n)]];
-    Check(std::memcmp(want, stats.counts, sizeof(want)) == 0, "the counts are those of the bytes counted");
+    qfuzz::Require(std::memcmp(want, stats.counts, sizeof(want)) == 0, "the counts are those of the bytes counted");
     // The slices counted whole: those that end by the bytes counted, each with its own bytes.
-    Check(stats.entropies.size() <= stats.slices.nCount, "no more entropies than slices");
+    qfuzz::Require(stats.entropies.size() <= stats.slices.nCount, "no more entropies than slices");
     for (std::uint32_t k = 0; k < stats.entropies.size(); ++k) {
-        Check(stats.slices.SliceStart(k + 1) <= nFirst + stats.nCounted, "only slices counted whole have an entropy");
+        qfuzz::Require(stats.slices.SliceStart(k + 1) <= nFirst + stats.nCounted, "only slices counted whole have an entropy");
         std::uint64_t slice[256] = {};
         for (std::uint64_t n = stats.slices.SliceStart(k); n < stats.slices.SliceStart(k + 1); ++n)
             ++slice[bytes[static_cast<std::size_t>(n)]];
-        Check(stats.entropies[k] == qcore::Entropy(slice), "a slice's entropy is that of its bytes");
-        Check(stats.entropies[k] >= 0 && stats.entropies[k] <= 8, "entropy is 0 to 8 bits");
+        qfuzz::Require(stats.entropies[k] == qcore::Entropy(slice), "a slice's entropy is that of its bytes");
+        qfuzz::Require(stats.entropies[k] >= 0 && stats.entropies[k] <= 8, "entropy is 0 to 8 bits");
     }
     if (stats.entropies.size() < stats.slices.nCount)
-        Check(stats.slices.SliceStart(static_cast<std::uint32_t>(stats.entropies.size()) + 1) > nFirst + stats.nCounted, "every slice counted whole has an entropy");
+        qfuzz::Require(stats.slices.SliceStart(static_cast<std::uint32_t>(stats.entropies.size()) + 1) > nFirst + stats.nCounted, "every slice counted whole has an entropy");
 
     // Split into parts, one a source and a thread: the same figures, wherever the parts' ends
     // cut the slices (a cancel stops the parts elsewhere than one source, so not with one).
@@ -134,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     }
     const std::uint64_t nLeastPart = std::uint64_t(1) << (2 * (nMode >> 5));
     const qcore::ByteStatistics parts = qcore::CountBytes(pointers, nFirst, nLength, nSlices, nullptr, nLeastPart);
-    Check(parts.nStatus == stats.nStatus && parts.nFailedAt == stats.nFailedAt && parts.nCounted == stats.nCounted,
-          "parts stop where one source stops");
-    Check(std::memcmp(parts.counts, stats.counts, sizeof(want)) == 0, "parts count what one source counts");
-    Check(parts.entropies == stats.entropies, "parts give each slice the entropy one source gives it");
+    qfuzz::Require(parts.nStatus == stats.nStatus && parts.nFailedAt == stats.nFailedAt && parts.nCounted == stats.nCounted,
+                   "parts stop where one source stops");
+    qfuzz::Require(std::memcmp(parts.counts, stats.counts, sizeof(want)) == 0, "parts count what one source counts");
+    qfuzz::Require(parts.entropies == stats.entropies, "parts give each slice the entropy one source gives it");
     return 0;
 }
