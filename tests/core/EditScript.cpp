@@ -41,6 +41,27 @@ struct Base {
     bool Holds(std::uint32_t nId) const { return nId < held.size() && held.data()[nId]; }
 };
 
+// Whether the replacements a change told lead from the document before it to the one after:
+// the size agrees, and every byte they keep is the same byte where they put it.
+bool ReplacementsLead(Cells document, const Cells& after, const std::vector<qcore::Replacement>& replacements)
+{
+    constexpr std::uint32_t kPut = ~std::uint32_t(0);  // a byte a replacement put in
+    for (const qcore::Replacement& r : replacements) {
+        if (r.nPosition > document.size() || r.nRemoved > document.size() - r.nPosition)
+            return false;
+        const auto at = document.erase(document.begin() + static_cast<std::ptrdiff_t>(r.nPosition),
+                                       document.begin() + static_cast<std::ptrdiff_t>(r.nPosition + r.nRemoved));
+        document.insert(at, static_cast<std::size_t>(r.nInserted), Cell{ 0, kPut });
+    }
+    if (document.size() != after.size())
+        return false;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (document[i].nId != kPut && document[i].nId != after[i].nId)
+            return false;
+    }
+    return true;
+}
+
 std::shared_ptr<Base> MakeBase(const Cells& cells, std::uint32_t nIdCount)
 {
     auto pBase = std::make_shared<Base>();
@@ -260,8 +281,12 @@ public:
         if (!script.Byte(nOp))
             return false;
         const Op op = OpOf(nOp);
+        const Cells before = m_model.Document();
+        m_bChanging = false;
         if (!Run(op, script, nStep, strError))
             return false;
+        if (strError.empty() && m_bChanging && !ReplacementsLead(before, m_model.Document(), m_layer.GetLastReplacements()))
+            strError = "the bytes told replaced";
         if (strError.empty())
             strError = Check();
         if (!strError.empty())
@@ -318,6 +343,7 @@ private:
                 strError = bValid ? "refused a good request" : "took a bad request";
             else if (bValid && nCount)
                 m_model.Edit(std::move(document), before, after);
+            m_bChanging = bValid;
             return true;
         }
         case kUndo:
@@ -326,6 +352,7 @@ private:
             const std::optional<CaretRecord> got = op == kUndo ? m_layer.Undo() : m_layer.Redo();
             if (want.has_value() != got.has_value() || (want && !(*want == *got)))
                 strError = "wrong caret record";
+            m_bChanging = true;
             return true;
         }
         case kBeginGroup:
@@ -445,6 +472,7 @@ private:
     };
 
     std::vector<std::shared_ptr<Base>> m_bases;  // first: they outlive the sources over them
+    bool m_bChanging = false;  // the step was an edit, undo or redo the layer took: it tells what it replaced
     std::uint32_t m_nIdCount;
     CEditModel m_model;
     EditLayer m_layer;

@@ -1,9 +1,10 @@
 #pragma once
 // Runs a script of bytes against an edit layer and a plain model of it (the bytes, where each
 // came from, and every state of the history), and checks after each step that the layer's
-// bytes, references, size, modified state and undo and redo agree with the model, and that
-// its snapshots keep their bytes. The seeded random run and the fuzz target share it, so that
-// whatever the fuzzer finds becomes an ordinary test case.
+// bytes, references, size, modified state and undo and redo agree with the model, that each
+// change tells the bytes it replaced, and that its snapshots keep their bytes. The seeded
+// random run and the fuzz target share it, so that whatever the fuzzer finds becomes an
+// ordinary test case.
 //
 // The script: a first byte gives the base's size; then each step is a byte that picks the
 // operation (overwrite, insert, erase, undo, redo, group begin and end, save point, a save
