@@ -76,6 +76,23 @@ TEST_F(FolioTest, SaveAsWritesTheBytesShownAndSaveWritesThemAgain)
     EXPECT_EQ(ReadFile(strPath), bytes);
 }
 
+// Save As of a file of many pieces writes it whole under the new name: every byte where it
+// was, at the pieces' edges and in the short last piece too.
+TEST_F(FolioTest, ALargeSparseFileSavedAsAnotherIsTheSameByteForByte)
+{
+    const ULONGLONG nSize = (ULONGLONG(64) << 20) + 3;
+    std::vector<std::pair<ULONGLONG, BYTE>> placed = { { 0, 0x01 }, { nSize - 1, 0xFF } };
+    for (ULONGLONG nEdge : { ULONGLONG(1) << 16, ULONGLONG(1) << 20, ULONGLONG(4) << 20, ULONGLONG(16) << 20, ULONGLONG(64) << 20 })
+        placed.insert(placed.end(), { { nEdge - 1, 0xA5 }, { nEdge, 0x5A } });
+    const CString strSource = WriteSparseFile("folio-large-source.bin", nSize, placed);
+    OpenThroughDialog(strSource);
+    const CString strTarget = WriteFile("folio-large-saved.bin", {});
+    ::DeleteFileA(strTarget);  // a new name: nothing to replace
+    EXPECT_STREQ(AnswerFileCommand(ID_FILE_SAVE_AS, strTarget, IDOK), "");
+    EXPECT_TRUE(ReadFile(strTarget) == ReadFile(strSource));
+    EXPECT_STREQ(Caption(), "folio-large-saved.bin - Folio");
+}
+
 TEST_F(FolioTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy)
 {
     const std::vector<BYTE> old = { 1, 2, 3, 4, 5 };
