@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/StatisticsChart.h"
 #include "fw/DC.h"
+#include "fw/Dpi.h"
 #include "fw/Module.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ BEGIN_MESSAGE_MAP(CStatisticsWnd, CWnd)
     ON_MESSAGE(WM_MOUSELEAVE, &CStatisticsWnd::OnMouseLeave)
     ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_CONTEXTMENU, &CStatisticsWnd::OnContextMenu)
+    ON_WM_DPICHANGED_CHILD(&CStatisticsWnd::ScaleToDpi)
 END_MESSAGE_MAP()
 
 namespace {
@@ -73,14 +75,22 @@ BOOL CStatisticsWnd::Create(CWnd* pParent, UINT nID)
 
 int CStatisticsWnd::OnCreate(LPCREATESTRUCT)
 {
-    // The dialogs' font, which follows the system's settings and its DPI.
+    ScaleToDpi(AfxGetDpiForWindow(m_hWnd));
+    return m_font.m_hObject ? 0 : -1;
+}
+
+void CStatisticsWnd::ScaleToDpi(UINT nDpi)
+{
+    if (nDpi == m_nDpi && m_font.m_hObject)
+        return;
+    // The dialogs' font, which follows the system's settings, at the window's DPI; without one
+    // the last stays.
     NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof(metrics);
-    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    if (!m_font.CreateFontIndirect(&metrics.lfMessageFont))
-        return -1;
+    if (!AfxGetNonClientMetricsForDpi(metrics, nDpi) || !m_font.CreateFontIndirect(&metrics.lfMessageFont))
+        return;
+    m_nDpi = nDpi;
     Measure();
-    return 0;
+    Invalidate(FALSE);
 }
 
 void CStatisticsWnd::SetFileFigures(Figures figures)
@@ -141,8 +151,8 @@ void CStatisticsWnd::Measure()
         CDCSelection selectFont(dc, m_font);
         dc.GetTextMetrics(&tm);
     }
-    // Margins of 6 pixels at 96 DPI, in this screen's pixels.
-    const int m = ::MulDiv(6, dc.GetDeviceCaps(LOGPIXELSY), 96);
+    // Margins of 6 pixels at 100 percent.
+    const int m = AfxScaleForDpi(6, m_nDpi);
     const int h = tm.tmHeight + tm.tmExternalLeading;
     const int nMark = std::max(3, m * 2 / 3), nStrip = 2 * h, nLegend = std::max(4, h / 2);
     Layout& l = m_layout;

@@ -72,6 +72,8 @@ protected:
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+    // At a new DPI the text, the margins and the parts are measured again.
+    void ScaleToDpi(UINT nDpi);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -91,6 +93,7 @@ private:
     void SetHover(int nValue);
 
     IOwner& m_owner;
+    UINT m_nDpi = 0;  // the DPI the font and the parts are measured at
     CFont m_font;
     Layout m_layout;
     Figures m_file;

@@ -3,10 +3,12 @@
 // manifest in both programs with the version-6 common controls it brings, and the system's
 // colours reaching the grid through the frame.
 #include "FolioHarness.h"
+#include "StatisticsWnd.h"
 #include "SystemLook.h"
 #include "TestWindows.h"
 
 #include "fw/Dpi.h"
+#include "fw/PaneBar.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +75,24 @@ protected:
         return l;
     }
 };
+
+// The statistics pane measures its text and parts again at a new DPI, and back at 100 percent
+// they are as they were.
+TEST_F(FolioDisplayTest, TheStatisticsPaneMeasuresItsTextAtANewDpi)
+{
+    Command(ID_VIEW_STATISTICS);
+    Pump();
+    auto* pPane = dynamic_cast<CPaneBar*>(m_pFrame->GetControlBar(IDC_STATISTICS_PANE));
+    ASSERT_NE(pPane, nullptr);
+    auto* pPictures = dynamic_cast<CStatisticsWnd*>(pPane->GetContent());
+    ASSERT_NE(pPictures, nullptr);
+    const int cyStrip = pPictures->GetStripRect().Height();
+    ASSERT_GT(cyStrip, 0);
+    ChangeDpi(192);
+    EXPECT_NEAR(pPictures->GetStripRect().Height(), 2 * cyStrip, 4);
+    ChangeDpi(96);
+    EXPECT_EQ(pPictures->GetStripRect().Height(), cyStrip);
+}
 
 TEST_F(FolioDisplayTest, ADpiChangeSentToTheFrameMeasuresEveryPartAgain)
 {
