@@ -60,7 +60,7 @@ TEST(Inspector, NumbersInBothOrders)
         { QIT_UINT64, "01 02 03 04 05 06 07 08", kBig, "72623859790382856", 8, true, kAll },
         { QIT_BINARY, "41 FF", kLittle, "01000001", 1, true, kAll },
         { QIT_BINARY, "80", kBig, "10000000", 1, true, kAll },
-        // IEEE floats: the shortest text that reads back, the special values.
+        // IEEE floats: the shortest text that reads back; infinities, NaN and signed zero.
         { QIT_FLOAT16, "00 3C", kLittle, "1", 2, true, kAll },
         { QIT_FLOAT16, "3C 00", kBig, "1", 2, true, kAll },
         { QIT_FLOAT16, "66 2E", kLittle, "0.1", 2, true, kAll },
@@ -379,7 +379,7 @@ TEST(Inspector, ParsingCharactersTimesAndGuids)
 TEST(Inspector, EveryValueParsesBackToItsBytes)
 {
     // Patterns that reach the edges of every type: zeros, ones, alternating bits, each sign,
-    // the float specials and the date limits that the cases above name.
+    // the floats' infinities and NaNs, and the date limits that the cases above name.
     const char* patterns[] = {
         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
         "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF",

@@ -11,7 +11,6 @@ namespace folio_tests {
 namespace {
 
 using testing_support::CPixels;
-using testing_support::Pump;
 
 constexpr COLORREF kErrorBack = RGB(200, 0, 100);
 constexpr LONGLONG kOldSize = 512, kCutSize = 470;
@@ -22,19 +21,9 @@ protected:
     // text, or empty when none came.
     CString ActivateAnswering(UINT nButton)
     {
-        CString strMessage;
-        testing_support::CModalDriver driver({ [&strMessage, nButton] {
-                                                  if (HWND hBox = testing_support::FindThreadDialog()) {
-                                                      char szText[4096] = {};
-                                                      ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-                                                      strMessage = szText;
-                                                      ::PostMessageA(hBox, WM_COMMAND, nButton, 0);
-                                                  }
-                                              } },
-                                             100);
-        m_pFrame->SendMessage(WM_ACTIVATEAPP, TRUE, 0);
-        Pump();
-        return strMessage;
+        const std::vector<CString> texts =
+            Answering({ nButton }, [this] { m_pFrame->SendMessage(WM_ACTIVATEAPP, TRUE, 0); });
+        return texts.empty() ? CString() : texts.front();
     }
     int ErrorPixels(const CPixels& pixels, LONGLONG nIndex) const
     {

@@ -451,13 +451,7 @@ TEST_F(EditingTest, UnsavedChangesAskBeforeNewOpenRecentFileAndExitAndCancelKeep
         std::vector<std::function<void()>> steps;
         if (nWay == ID_FILE_OPEN)
             steps.push_back([&] { AnswerFileDialog(strOther); });
-        steps.push_back([&] {
-            HWND hBox = testing_support::FindThreadDialog();
-            char szText[512] = {};
-            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-            strText = szText;
-            ::PostMessageA(hBox, WM_COMMAND, IDCANCEL, 0);
-        });
+        steps.push_back([&] { strText = AnswerBox(IDCANCEL); });
         {
             CModalDriver driver(std::move(steps), 100);
             Command(nWay);

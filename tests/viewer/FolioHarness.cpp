@@ -220,20 +220,25 @@ void FolioTest::OpenThroughDialog(LPCTSTR lpszPath)
     testing_support::Pump();
 }
 
+CString AnswerBox(UINT nButton)
+{
+    HWND hBox = testing_support::FindThreadDialog();
+    if (!hBox)
+        return CString();
+    // A message box keeps its text in a static child with id 0xFFFF.
+    char szText[4096] = {};
+    ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
+    ::PostMessageA(hBox, WM_COMMAND, nButton, 0);
+    return szText;
+}
+
 CString FolioTest::AnswerFileCommand(UINT nID, LPCTSTR lpszPath, UINT nBoxButton)
 {
     const CString strPath = lpszPath;
     CString strMessage;
     testing_support::CModalDriver driver({
         [strPath] { AnswerFileDialog(strPath); },
-        [&strMessage, nBoxButton] {
-            if (HWND hBox = testing_support::FindThreadDialog()) {
-                char szText[4096] = {};
-                ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-                strMessage = szText;
-                ::PostMessageA(hBox, WM_COMMAND, nBoxButton, 0);
-            }
-        },
+        [&strMessage, nBoxButton] { strMessage = AnswerBox(nBoxButton); },
     }, 100);
     Command(nID);
     testing_support::Pump();
@@ -245,13 +250,7 @@ std::vector<CString> FolioTest::Answering(const std::vector<UINT>& buttons, cons
     std::vector<CString> texts;
     std::vector<std::function<void()>> steps;
     for (UINT nButton : buttons) {
-        steps.push_back([&texts, nButton] {
-            HWND hBox = testing_support::FindThreadDialog();
-            char szText[1024] = {};
-            ::GetDlgItemTextA(hBox, 0xFFFF, szText, sizeof(szText));
-            texts.push_back(szText);
-            ::PostMessageA(hBox, WM_COMMAND, nButton, 0);
-        });
+        steps.push_back([&texts, nButton] { texts.push_back(AnswerBox(nButton)); });
     }
     testing_support::CModalDriver driver(std::move(steps), 100);
     action();

@@ -81,6 +81,9 @@ private:
     std::vector<char*> m_argv;
 };
 
+// The message box (or dialog) on screen now closed with nButton: its text, or empty when none
+// is there.
+CString AnswerBox(UINT nButton);
 // Types lpszPath into the file dialog on screen now and presses its OK (or Save) button.
 void AnswerFileDialog(LPCTSTR lpszPath);
 // The first 256 values, as the view shows them at its first update.
